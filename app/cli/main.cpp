@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("kavro-cli"); return 0; }

@@ -1,0 +1,131 @@
+#include "shell/db/connection.h"
+#include "tests/support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace kavro::db;
+using kavro::test::TempDir;
+using kavro::test::TestDatabase;
+
+namespace {
+
+struct Connected : ::testing::Test {
+    TestDatabase database;
+    std::shared_ptr<Connection> c = database.connection();
+};
+
+} // namespace
+
+TEST_F(Connected, BoundParametersRoundTripEveryType) {
+    c->execute("CREATE TABLE T (I INTEGER, B BIGINT, N NUMERIC(18,4), S VARCHAR(40), "
+               "F CHAR(5), D DATE, TS TIMESTAMP, X BLOB SUB_TYPE TEXT)");
+    const std::string accents = "a\xE7\xE3o \x80"; // "ação €" in Windows-1252
+    c->execute("INSERT INTO T VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+               {std::int64_t{42}, std::int64_t{9000000000}, Decimal{-123456789, 4}, accents,
+                std::string("ab"), Date{2024, 2, 29}, Timestamp{{2024, 3, 5}, 13, 45, 7, 0},
+                BlobBytes{std::string(70000, 'x')}});
+    c->execute("INSERT INTO T (I) VALUES (?)", {Null{}});
+
+    auto r = c->query("SELECT I, B, N, S, F, D, TS, X FROM T ORDER BY I NULLS LAST");
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.integer(0), 42);
+    EXPECT_EQ(r.integer("b"), 9000000000);
+    EXPECT_EQ(r.decimal(2), (Decimal{-123456789, 4}));
+    EXPECT_EQ(r.text(2), "-12345,6789");
+    EXPECT_EQ(r.text(3), accents);
+    EXPECT_EQ(r.text(4), "ab   "); // CHAR keeps its padding
+    EXPECT_EQ(r.text(5), "29/02/2024");
+    EXPECT_EQ(r.text(6), "05/03/2024 13:45:07");
+    EXPECT_EQ(r.blob(7).size(), 70000u);
+    ASSERT_TRUE(r.next());
+    EXPECT_TRUE(r.isNull(0));
+    EXPECT_EQ(r.text(2), "");
+    EXPECT_EQ(r.integer(0), 0);
+    EXPECT_FALSE(r.next());
+    EXPECT_FALSE(r.next());
+}
+
+TEST_F(Connected, ParametersNeverBecomeSql) {
+    c->execute("CREATE TABLE P (S VARCHAR(60))");
+    const std::string hostile = "x'); DELETE FROM P; --";
+    c->execute("INSERT INTO P VALUES (?)", {std::string("keep")});
+    c->execute("INSERT INTO P VALUES (?)", {hostile});
+    auto r = c->query("SELECT COUNT(*) FROM P WHERE S = ?", {hostile});
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.integer(0), 1);
+}
+
+TEST_F(Connected, ExplicitTransactionRollsBackAsAUnit) {
+    c->execute("CREATE TABLE U (K INTEGER NOT NULL PRIMARY KEY)");
+    {
+        Transaction tx = c->begin();
+        auto insert = tx.prepare("INSERT INTO U VALUES (?)");
+        for (int k = 1; k <= 3; ++k) insert.execute({std::int64_t{k}});
+        EXPECT_THROW(insert.execute({std::int64_t{2}}), DbError);
+        // no commit: the destructor rolls back
+    }
+    auto r = c->query("SELECT COUNT(*) FROM U");
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.integer(0), 0);
+
+    Transaction tx = c->begin();
+    EXPECT_EQ(tx.execute("INSERT INTO U SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE"), 2u);
+    tx.commit();
+    EXPECT_EQ(c->execute("UPDATE U SET K = K + 10"), 2u);
+}
+
+TEST_F(Connected, ErrorsCarryServerMessageSqlCodeAndGds) {
+    try {
+        c->query("SELECT NADA FROM TABELA_QUE_NAO_EXISTE");
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sqlCode(), -204);
+        EXPECT_EQ(e.gdsCode(), 335544569); // isc_dsql_error
+        EXPECT_TRUE(e.hasGds(335544580));  // isc_dsql_relation_err
+        EXPECT_NE(std::string(e.what()).find("TABELA_QUE_NAO_EXISTE"), std::string::npos);
+    }
+    c->execute("CREATE TABLE K (A INTEGER NOT NULL, CONSTRAINT PK_K PRIMARY KEY (A))");
+    c->execute("INSERT INTO K VALUES (1)");
+    try {
+        c->execute("INSERT INTO K VALUES (1)");
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sqlCode(), -803);
+        EXPECT_NE(std::string(e.what()).find("PK_K"), std::string::npos);
+    }
+}
+
+TEST_F(Connected, ProceduresAndReturningGiveOneRow) {
+    runScript(*c, "CREATE TABLE G (ID INTEGER, S VARCHAR(10));\n"
+                  "SET TERM ^ ;\n"
+                  "CREATE PROCEDURE DOBRO (X INTEGER) RETURNS (Y INTEGER) AS BEGIN Y = X * 2; "
+                  "END^\n"
+                  "SET TERM ; ^\n"
+                  "INSERT INTO G VALUES (1, 'a;b'); -- a ';' inside a literal\n"
+                  "COMMIT;\n");
+    auto r = c->query("EXECUTE PROCEDURE DOBRO(?)", {std::int64_t{21}});
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.integer("Y"), 42);
+    EXPECT_FALSE(r.next());
+    auto s = c->query("SELECT S FROM G");
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.text(0), "a;b");
+}
+
+TEST(Connection, MissingFileAndWrongServerFailCleanly) {
+    TempDir dir;
+    ConnectParams p;
+    p.location = dir.file("NAO_EXISTE.FDB");
+    p.user = "SYSDBA";
+    EXPECT_THROW(Connection::attach(p), DbError);
+    EXPECT_FALSE(std::filesystem::exists(p.location));
+    p.location = "127.0.0.1/1:" + dir.file("X.FDB"); // nothing listens on port 1
+    try {
+        Connection::attach(p);
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_NE(e.gdsCode(), 0);
+    }
+}
