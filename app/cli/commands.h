@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/cli/args.h"
+
+#include <string>
+#include <vector>
+
+namespace kavro::cli {
+
+// Exit codes: 0 success, 1 done with findings, 2 failure.
+inline constexpr int kOk = 0, kFindings = 1, kFailure = 2;
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+const std::vector<Command>& commands();
+
+int runDemo(const std::vector<std::string>& args);
+int runInfo(const std::vector<std::string>& args);
+
+// Prints a failure in Portuguese on standard error; answers kFailure.
+int fail(const std::string& message);
+
+} // namespace kavro::cli

@@ -1,0 +1,43 @@
+#pragma once
+// The demo municipality: a KOLV.INI in local mode and the exercise, previous-exercise and
+// chart-of-accounts databases of a small fictitious municipality. Deterministic; 'tamanho'
+// scales the row counts so that benchmarks can ask for a large municipality.
+
+#include "shell/db/connection.h"
+
+#include <filesystem>
+#include <string>
+
+namespace kavro::demo {
+
+struct DemoOptions {
+    std::filesystem::path pasta;
+    int ano = 2024;
+    int tamanho = 1; // 1 = small municipality; rows of the movement tables grow linearly
+    std::string usuario = "NRXKOLV8";
+    std::string senha = "wqzt";
+};
+
+struct DemoResultado {
+    std::filesystem::path ini;
+    std::filesystem::path exercicio, anterior, pcasp;
+};
+
+// Fails (DemoError) when a database of the demo already exists: nothing is overwritten.
+DemoResultado criarDemo(const DemoOptions& opcoes);
+
+class DemoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fills an exercise database of the demo; each area of the product adds its own rows.
+struct DemoContexto {
+    db::Connection& conexao;
+    const DemoOptions& opcoes;
+    int ano; // the exercise of this database
+};
+void preencherExercicio(const DemoContexto& contexto);
+void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
+
+} // namespace kavro::demo
