@@ -6,6 +6,7 @@
 #include "shell/cp1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -13,6 +14,15 @@
 
 namespace kavro::engine {
 namespace {
+
+// A folder name as the operating system spells it (accents included on every platform).
+std::filesystem::path caminhoLocal(const QString& caminho) {
+#ifdef _WIN32
+    return std::filesystem::path(caminho.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(caminho).toStdString());
+#endif
+}
 
 std::string doisDigitos(int n) {
     char b[8];
@@ -78,7 +88,7 @@ bool TDmGerar::Iniciar_Arquivo(std::string_view arquivo, const QString& modulo) 
     resultados_.push_back(r);
     linhaAberta_ = true;
     const QString caminho = _EdPasta + r.ARQUIVO;
-    arquivo_ = std::make_unique<ArquivoTexto>(caminho.toStdString());
+    arquivo_ = std::make_unique<ArquivoTexto>(caminhoLocal(caminho));
     ListaArquivos << caminho;
     return true;
 }
@@ -118,7 +128,7 @@ void TDmGerar::cancelarArquivoAtual() {
 }
 
 long long TDmGerar::Contar_Linhas(const QString& caminho) {
-    return contarLinhas(caminho.toStdString());
+    return contarLinhas(caminhoLocal(caminho));
 }
 
 void TDmGerar::Registrar_SQL(const std::string& texto, std::string_view arquivo) {

@@ -1,0 +1,77 @@
+#include "shell/tdm.h"
+
+#include "shell/configerror.h"
+#include "shell/cp1252.h"
+
+#include <QDir>
+
+namespace kavro {
+
+TDM::TDM(const QString& iniPath, bool conectar)
+    : ini_(IniFile::open(iniPath)), config_(ini_) {
+    VarLocalServidor = config_.varLocalServidor();
+    // Only a folder of this machine is created: a Windows path read on another system is not.
+    if (QDir::isAbsolutePath(VarLocalServidor) && !QDir().mkpath(VarLocalServidor))
+        throw ConfigError(QStringLiteral("Não é possível criar o diretório: ") + VarLocalServidor);
+    VarLocalArquivos = VarLocalServidor;
+    if (!conectar) return;
+    conexao_ = this->conectar(config_.mainDatabase());
+    cadCli_ = std::make_unique<TCadCli>(conexao_, -1);
+}
+
+TDM::~TDM() = default;
+
+db::ConnectParams TDM::parametros(const QString& local) const {
+    db::ConnectParams p;
+    p.location = local.toStdString();
+    p.user = toCp1252(config_.connection().user);
+    p.password = toCp1252(config_.connection().password);
+    p.charset = "WIN1252";
+    return p;
+}
+
+std::shared_ptr<db::Connection> TDM::conectar(const QString& local) const {
+    try {
+        return db::Connection::attach(parametros(local));
+    } catch (const db::DbError& e) {
+        throw StartupError(QStringLiteral("Não foi possível conectar ao banco de dados ") + local +
+                           QStringLiteral("\r") + QString::fromStdString(cp1252ToUtf8(e.what())));
+    }
+}
+
+db::Connection& TDM::ConexaoAnt() {
+    if (!conexaoAnt_) conexaoAnt_ = conectar(config_.previousDatabase());
+    return *conexaoAnt_;
+}
+
+bool TDM::testarBanco(const QString& arquivo, const QString& codigo) const {
+    try {
+        db::Connection::attach(parametros(config_.resolve(codigo) + arquivo))->close();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+db::Connection& TDM::ConexaoPCASP() {
+    if (!conexaoPcasp_) {
+        const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
+        // The server reaches the file through "TB"; this workstation checks it through "TD".
+        if (!testarBanco(arquivo, config_.isServerMode() ? QStringLiteral("TB")
+                                                         : QStringLiteral("TD")))
+            throw StartupError(QStringLiteral("Base de Dados do sistema não encontrada ") +
+                               arquivo + QStringLiteral("!!! O Sistema será finalizado."));
+        conexaoPcasp_ = conectar(config_.pcaspDatabase());
+    }
+    return *conexaoPcasp_;
+}
+
+Entidades& TDM::entidades() {
+    if (!entidades_) {
+        entidades_.emplace();
+        entidades_->carregar(*conexao_);
+    }
+    return *entidades_;
+}
+
+} // namespace kavro
