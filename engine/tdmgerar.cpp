@@ -273,7 +273,12 @@ bool TDmGerar::executar() {
                     &TDmGerar::GERA_CONTRATOS, &TDmGerar::GERA_CONTROLE, &TDmGerar::GERA_FOLHA,
                     &TDmGerar::GERA_TRIBUTARIO})
         (this->*op)();
-    return PararProgresso.load() != 1;
+    if (PararProgresso.load() == 1) {
+        // Cancelled mid-file: its complete lines stay and its row ends interrupted.
+        Fechar_Arquivo(true, true);
+        return false;
+    }
+    return true;
 }
 
 // ------------------------------------------------------------------ journal lock

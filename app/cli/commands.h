@@ -20,6 +20,11 @@ const std::vector<Command>& commands();
 
 int runDemo(const std::vector<std::string>& args);
 int runInfo(const std::vector<std::string>& args);
+int runGerar(const std::vector<std::string>& args);
+int runArquivos(const std::vector<std::string>& args);
+int runLog(const std::vector<std::string>& args);
+int runTrava(const std::vector<std::string>& args);
+int runSequencias(const std::vector<std::string>& args);
 
 // Prints a failure in Portuguese on standard error; answers kFailure.
 int fail(const std::string& message);

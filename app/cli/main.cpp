@@ -13,6 +13,16 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"demo", "demo --dir PASTA [--tamanho N] [--ano AAAA]", runDemo},
         {"info", "info --ini KOLV.INI [--offline]", runInfo},
+        {"gerar",
+         "gerar --ini KOLV.INI --entidade 001 --mes 03 --remessa "
+         "mensal|abertura|encerramento|reenvio [--arquivos A,B,...] [--saida PASTA]",
+         runGerar},
+        {"arquivos", "arquivos [--remessa mensal|abertura|encerramento|reenvio] [--tipo-entidade N]",
+         runArquivos},
+        {"log", "log --ini KOLV.INI --modulo CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT [--pdf ARQUIVO]",
+         runLog},
+        {"trava", "trava --ini KOLV.INI --entidade 001 [--ate MM | --liberar]", runTrava},
+        {"sequencias", "sequencias --ini KOLV.INI --entidade 001 [--ano AAAA]", runSequencias},
     };
     return list;
 }

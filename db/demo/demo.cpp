@@ -64,6 +64,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
     {
         auto c = createAt(r.exercicio, o, SuiteDatabaseKind::Exercise);
         preencherExercicio({*c, o, o.ano});
+        preencherOrcamento({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

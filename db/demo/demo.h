@@ -38,6 +38,7 @@ struct DemoContexto {
     int ano; // the exercise of this database
 };
 void preencherExercicio(const DemoContexto& contexto);
+void preencherOrcamento(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo

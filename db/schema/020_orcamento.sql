@@ -52,3 +52,10 @@ CREATE TABLE PPA_ACOES (
     UNIDADE VARCHAR(3),
     TIPO_LANC VARCHAR(2)
 );
+
+-- Tenders: the re-send package reads the tenders marked for a month.
+CREATE TABLE CADLIC (
+    NUMLIC INTEGER,
+    EMPRESA INTEGER,
+    ENVIOTCE VARCHAR(2)
+);

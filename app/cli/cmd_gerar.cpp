@@ -1,0 +1,154 @@
+#include "app/cli/commands.h"
+#include "app/cli/session.h"
+#include "app/cli/terminalprogress.h"
+
+#include "engine/remessa.h"
+#include "engine/sessaotdm.h"
+#include "shell/cp1252.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <cstdio>
+#include <sstream>
+
+namespace kavro::cli {
+namespace {
+
+std::atomic<int>* pararProgresso = nullptr;
+
+extern "C" void onInterrupt(int) {
+    // Ctrl-C is the window's cancel button: the run stops at the next row.
+    if (pararProgresso) pararProgresso->store(1);
+}
+
+std::optional<catalogo::TipoRemessa> tipoRemessa(const std::string& s) {
+    if (s == "mensal") return catalogo::TipoRemessa::Mensal;
+    if (s == "abertura") return catalogo::TipoRemessa::Abertura;
+    if (s == "encerramento") return catalogo::TipoRemessa::Encerramento;
+    if (s == "reenvio") return catalogo::TipoRemessa::Reenvio;
+    return std::nullopt;
+}
+
+std::optional<int> numero(const std::string& s) {
+    if (s.empty() || s.size() > 4) return std::nullopt;
+    for (char c : s)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoi(s);
+}
+
+// Console messages of the run (the journal-lock warning).
+class ConsoleSink : public MessageSink {
+public:
+    void show(MessageKind, const QString& text, const QString&) override {
+        QString t = text;
+        t.replace('\r', '\n');
+        std::fprintf(stderr, "%s\n", t.toUtf8().constData());
+    }
+    bool ask(const QString&, bool d, const QString&) override { return d; }
+};
+
+} // namespace
+
+
+int runGerar(const std::vector<std::string>& argv) {
+    Args a(argv, {});
+    a.allowOnly({"--ini", "--entidade", "--mes", "--remessa", "--arquivos", "--saida"});
+    if (!a.ok()) return fail(a.error());
+    const auto empresa = numero(a.value("--entidade", ""));
+    if (!empresa) return fail("informe a entidade com três dígitos: --entidade 001");
+    const auto mes = numero(a.value("--mes", ""));
+    if (!mes || *mes < 1 || *mes > 12) return fail("informe o mês de 01 a 12: --mes 03");
+    const auto tipo = tipoRemessa(a.value("--remessa", "mensal"));
+    if (!tipo) return fail("--remessa deve ser mensal, abertura, encerramento ou reenvio");
+
+    auto dm = openSession(a.value("--ini", ""));
+    if (!dm) return kFailure;
+
+    engine::PedidoRemessa pedido;
+    pedido.empresa = *empresa;
+    pedido.mes = *mes;
+    pedido.tipo = *tipo;
+    if (const auto lista = a.value("--arquivos")) {
+        std::vector<std::string> nomes;
+        std::stringstream ss(*lista);
+        for (std::string n; std::getline(ss, n, ',');)
+            if (!n.empty()) nomes.push_back(n);
+        pedido.arquivos = nomes;
+    }
+    const std::string exercicio = dm->CadCli().FExercicio;
+    pedido.pasta = a.value("--saida")
+                       ? QDir(QString::fromLocal8Bit(a.value("--saida")->c_str())).absolutePath() + "/"
+                       : engine::pastaAutomatica(dm->VarLocalServidor, *empresa, exercicio, *mes);
+
+    TerminalProgress progress;
+    ConsoleSink sink;
+    engine::TDmGerar g(engine::sessaoDe(*dm), progress, sink);
+    pararProgresso = &g.PararProgresso;
+    std::signal(SIGINT, onInterrupt);
+    engine::ResultadoRemessa r;
+    int code = kOk;
+    try {
+        r = engine::gerarRemessa(g, dm->entidades(), pedido);
+    } catch (const engine::RemessaRecusada& e) {
+        pararProgresso = nullptr;
+        return fail(e.mensagem().toStdString());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kavro-cli: %s\n", cp1252ToUtf8(e.what()).c_str());
+        code = kFailure;
+    }
+    std::signal(SIGINT, SIG_DFL);
+    pararProgresso = nullptr;
+
+    std::printf("Pasta: %s\n\n", g._EdPasta.toUtf8().constData());
+    // Padding counts characters, not bytes: accents keep the columns straight.
+    auto col = [](const QString& t, int w) { return t.leftJustified(w).toUtf8(); };
+    std::printf("%s %s %s %9s %10s\n", col("Status", 18).constData(),
+                col("Arquivo", 42).constData(), col("Módulo", 16).constData(), "Linhas", "Tamanho");
+    for (const auto& f : g.CdsArquivos()) {
+        std::printf("%s %s %s %9lld %10s\n", col(engine::descricaoStatus(f.STATUS), 18).constData(),
+                    col(f.ARQUIVO, 42).constData(), col(f.TIPO, 16).constData(), f.LINHAS,
+                    f.TAMANHO.toUtf8().constData());
+        if (code == kOk && f.STATUS != engine::kGerado && f.STATUS != engine::kSemRegistros)
+            code = kFindings;
+    }
+    if (code == kFailure) return code;
+    if (r.cancelada) std::printf("\nProgresso Cancelado\n");
+    else if (r.existeErro)
+        std::printf("\nArquivo(s) gerado(s) com erro(s)!\nVerifique o relatório de Log de erros "
+                    "(kavro-cli log).\n");
+    else if (code == kFindings) std::printf("\nHá arquivos não gerados (não implementado).\n");
+    else std::printf("\nArquivos gerados com sucesso.\n");
+    return code;
+}
+
+int runArquivos(const std::vector<std::string>& argv) {
+    Args a(argv, {});
+    a.allowOnly({"--remessa", "--tipo-entidade"});
+    if (!a.ok()) return fail(a.error());
+    const auto tipo = tipoRemessa(a.value("--remessa", "mensal"));
+    if (!tipo) return fail("--remessa deve ser mensal, abertura, encerramento ou reenvio");
+    const auto tipoEntidade = numero(a.value("--tipo-entidade", "1"));
+    if (!tipoEntidade) return fail("--tipo-entidade deve ser um número");
+    const auto sel = catalogo::selecao(*tipo, *tipoEntidade);
+    auto selecionado = [&](std::string_view n) {
+        for (auto s : sel)
+            if (s == n) return true;
+        return false;
+    };
+    for (const auto& m : catalogo::modulos()) {
+        const auto lista = catalogo::arquivosDoModulo(m.id);
+        if (lista.empty()) continue;
+        std::printf("%s (%s)\n", m.nome.toUtf8().constData(), std::string(m.operacao).c_str());
+        for (const auto& f : lista) {
+            const bool temGerador = engine::encontrarLayout(f.nome) != nullptr;
+            std::printf("  [%c] %-40s %s%s\n", selecionado(f.nome) ? 'x' : ' ',
+                        std::string(f.nome).c_str(), f.descricao.toUtf8().constData(),
+                        temGerador ? "" : "  (não implementado)");
+        }
+    }
+    std::printf("\n%zu arquivo(s) selecionado(s) para a remessa.\n", sel.size());
+    return kOk;
+}
+
+} // namespace kavro::cli

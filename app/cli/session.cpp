@@ -1,0 +1,35 @@
+#include "app/cli/session.h"
+
+#include "app/cli/commands.h"
+#include "shell/configerror.h"
+#include "shell/configlocator.h"
+#include "shell/cp1252.h"
+
+#include <cstdio>
+
+namespace kavro::cli {
+
+QString configPath(const std::string& iniOption) {
+    ConfigLocatorInputs in = ConfigLocatorInputs::fromEnvironment();
+    if (!iniOption.empty()) in.configOverride = QString::fromLocal8Bit(iniOption.c_str());
+    return locateConfigFile(in);
+}
+
+std::unique_ptr<TDM> openSession(const std::string& iniOption, bool connect) {
+    try {
+        return std::make_unique<TDM>(configPath(iniOption), connect);
+    } catch (const StartupError& e) {
+        QString m = e.message();
+        m.replace('\r', '\n');
+        fail(e.caption().toStdString() + ": " + m.toStdString());
+    } catch (const ConfigError& e) {
+        fail(e.message().toStdString());
+    } catch (const db::DbError& e) {
+        fail(std::string("erro do banco de dados: ") + cp1252ToUtf8(e.what()));
+    }
+    return nullptr;
+}
+
+std::string utf8(const std::string& cp1252) { return cp1252ToUtf8(cp1252); }
+
+} // namespace kavro::cli

@@ -1,0 +1,52 @@
+#pragma once
+// A whole remittance as the user asks for it: entity, month, kind and files, checked and
+// run in module order, with the journal lock when any file had findings. The generator
+// window and the command line both call it.
+
+#include "engine/tdmgerar.h"
+#include "shell/entidades.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kavro::engine {
+
+struct PedidoRemessa {
+    int empresa = 0;
+    int mes = 1;
+    catalogo::TipoRemessa tipo = catalogo::TipoRemessa::Mensal;
+    // The files to generate; the kind's preset when absent.
+    std::optional<std::vector<std::string>> arquivos;
+    QString pasta; // output folder
+};
+
+// The run cannot start; the message is the one to show the user.
+class RemessaRecusada : public std::runtime_error {
+public:
+    explicit RemessaRecusada(const QString& mensagem)
+        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+    const QString& mensagem() const { return mensagem_; }
+
+private:
+    QString mensagem_;
+};
+
+struct ResultadoRemessa {
+    bool cancelada = false;
+    bool existeErro = false;
+};
+
+// Output folder of the automatic choice: VarLocalServidor + "001" + sep + year + month + sep.
+QString pastaAutomatica(const QString& varLocalServidor, int empresa, const std::string& exercicio,
+                        int mes);
+
+// Files a request generates, in catalogue order; unknown names are refused.
+std::vector<std::string_view> arquivosDoPedido(const PedidoRemessa& pedido, int tipoEntidade);
+
+// Checks the request, fills the engine's context and runs it. RemessaRecusada for an entity
+// without court code or a re-send month without tenders; GeracaoError when a file fails.
+ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades, const PedidoRemessa& pedido);
+
+} // namespace kavro::engine
