@@ -276,12 +276,6 @@ std::uint64_t Connection::execute(std::string_view sql, const Params& params) {
     return n;
 }
 
-Cursor Connection::query(std::string_view sql, const Params& params) {
-    Transaction tx = begin(TxMode::ReadCommitted);
-    Cursor c = tx.query(sql, params);
-    // The cursor keeps the transaction alive and commits it when done.
-    return c;
-}
 
 // ---------------------------------------------------------------- Transaction
 
@@ -719,6 +713,14 @@ std::string Cursor::text(int i) const {
     case SQL_BLOB: return blob(i);
     default: raiseOurs("tipo de coluna não suportado em " + c.name);
     }
+}
+
+Cursor Connection::query(std::string_view sql, const Params& params) {
+    Transaction tx = begin(TxMode::ReadCommitted);
+    Cursor c = tx.query(sql, params);
+    // The cursor keeps the transaction alive and commits it when done.
+    c.impl_->ownTx = tx.state_;
+    return c;
 }
 
 } // namespace kavro::db

@@ -164,6 +164,7 @@ public:
 
 private:
     friend class Statement;
+    friend class Connection;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
