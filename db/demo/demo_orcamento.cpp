@@ -64,6 +64,12 @@ void preencherOrcamento(const DemoContexto& ctx) {
                         std::string(o.orgao), std::string(prog), std::string(projativ),
                         db::Decimal(centavos, 2)});
     }
+    // A realistic fault: an appropriation typed without its funding source.
+    tx.execute("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+               "PROGRAMA, PROJATIV, VINCODIGO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, COMPFR_STN, "
+               "DOTAC, EXTRA) VALUES (?, 1, '1', '03', '001', '12', '361', '0010', '2099', NULL, "
+               "'3', '3', '90', '30', '0000', 25000, 'N')",
+               {std::int64_t{fichas + 1}});
     // A plan action of the city hall still without appropriation.
     tx.execute("INSERT INTO PPA_ACOES (CODACAO, EMPRESA, PROGRAMA, PROJATIV, ORGAO, UNIDADE) "
                "VALUES (1, 1, '0030', '1001', '05', '002')");

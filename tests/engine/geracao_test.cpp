@@ -236,3 +236,44 @@ TEST_F(Generation, JournalLockAdvancesToTheEndOfTheMonthButNeverBack) {
     ASSERT_TRUE(other.next());
     EXPECT_TRUE(other.isNull(0));
 }
+
+TEST_F(Generation, ExpenseForecastWritesEveryGroupAndLogsAppropriationsWithoutSource) {
+    c->execute("DELETE FROM DESDIS");
+    const char* ins = "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                      "PROGRAMA, PROJATIV, VINCODIGO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+                      "COMPFR_STN, DOTAC, EXTRA) VALUES (?, ?, '1', '02', '001', '10', '301', "
+                      "'0010', '2001', ?, '3', '3', '90', '39', '0000', ?, ?)";
+    auto row = [&](int ficha, int empresa, const char* fonte, std::int64_t cents, const char* extra) {
+        c->execute(ins, {std::int64_t{ficha}, std::int64_t{empresa},
+                         fonte ? db::Param(std::string(fonte)) : db::Param(db::Null{}),
+                         db::Decimal(cents, 2), std::string(extra)});
+    };
+    row(1, 1, "00101", 150050, "N");  // two appropriations of one group are summed
+    row(2, 1, "00101", 49950, "N");
+    row(3, 1, nullptr, -1234567, "N"); // no source: logged, still written; negative keeps its sign
+    row(4, 1, "00101", 0, "N");        // zero: not reported
+    row(5, 1, "00102", 100, "S");      // extra-budgetary: not reported
+    row(6, 2, "00101", 100, "N");      // another entity
+    g->definirContexto("0001234", 1, 3, catalogo::TipoRemessa::Mensal, 1);
+    g->selecionar({"PrevisaoInicialDespesa"});
+    ASSERT_TRUE(g->executar());
+    EXPECT_EQ(bytesOf(g->_EdPasta + "PrevisaoInicialDespesa.txt"),
+              "0001234|3|3|90|39|00|00|2024|1|02|001|10|301|0010|2001|0000|1||-000000012345.67|\r\n"
+              "0001234|3|3|90|39|00|00|2024|1|02|001|10|301|0010|2001|0000|1|00101|0000000002000.00|\r\n");
+    const auto* r = result("PrevisaoInicialDespesa.txt");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->STATUS, kComErros);
+    EXPECT_TRUE(g->ExisteErro);
+    EXPECT_EQ(g->tagsMenu["ERROLOG_PLA.XML"], 1);
+
+    LogErros saved;
+    saved.carregar(g->sessao().pastaDados + "/ERROLOG_PLA.XML");
+    ASSERT_EQ(saved.linhas().size(), 1u);
+    const auto& e = saved.linhas()[0];
+    EXPECT_EQ(e.ARQUIVO, QStringLiteral("PrevisaoInicialDespesa"));
+    EXPECT_EQ(e.LINHA, 1); // groups come sorted, the empty source first
+    EXPECT_EQ(e.DESCRICAO, QStringLiteral("CAMPO VINCODIGO (CÓDIGO FONTE DE RECURSO) NÃO PODE SER VAZIO"));
+    EXPECT_EQ(e.RESOLVER, QStringLiteral("MÓDULO CONTAS - CADASTRO DE FICHAS DE DESPESA \r (CÓDIGO "
+                                         "ÓRGÃO/UNIDADE: 02001 CATEGORIA TCE Nº 3.3.90.39.00.00 e "
+                                         "Funcional Nº 103010010" "2001)"));
+}
