@@ -27,9 +27,10 @@ std::vector<std::string_view> arquivosDoPedido(const PedidoRemessa& pedido, int 
                                   QString::fromStdString(nome) + QStringLiteral("\""));
         lista.push_back(a->nome);
     }
-    // Box-less files follow the box of their companion, as in the window.
+    // Box-less files follow the box of their companion, as in the window; an explicit list
+    // names exactly what it wants, so the files every window run adds are left out.
     for (const auto& a : catalogo::arquivos()) {
-        if (a.temCaixa()) continue;
+        if (a.temCaixa() || a.sempreSelecionado) continue;
         const bool marcado = catalogo::gerar(a, [&](std::string_view n) {
             for (auto x : lista)
                 if (x == n) return true;

@@ -17,7 +17,8 @@ struct PedidoRemessa {
     int empresa = 0;
     int mes = 1;
     catalogo::TipoRemessa tipo = catalogo::TipoRemessa::Mensal;
-    // The files to generate; the kind's preset when absent.
+    // The files to generate (and the box-less files that follow them); the kind's preset,
+    // with the files every run writes, when absent.
     std::optional<std::vector<std::string>> arquivos;
     QString pasta; // output folder
 };
