@@ -18,7 +18,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double seconds(Clock::time_point a) { return std::chrono::duration<double>(Clock::now() - a).count(); }
+double seconds(Clock::time_point a) {
+    return std::chrono::duration<double>(Clock::now() - a).count();
+}
 
 class Quiet : public MessageSink {
 public:
@@ -39,17 +41,20 @@ int main(int argc, char** argv) {
     p.user = "SYSDBA";
     {
         auto c = createSuiteDatabase(p, SuiteDatabaseKind::Exercise);
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 'PREFEITURA', "
-                   "'0009101', 1)");
+        c->execute(
+            "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 'PREFEITURA', "
+            "'0009101', 1)");
         auto t0 = Clock::now();
-        // Every row its own group: 100 programmes x 10000 projects; one in a thousand lacks its source.
-        c->execute("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(rows) +
-                   ") DO BEGIN INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, "
-                   "SUBFUNCAO, PROGRAMA, PROJATIV, VINCODIGO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
-                   "COMPFR_STN, DOTAC, EXTRA) VALUES (:I, 1, '1', LPAD(MOD(:I, 7) + 1, 2, '0'), '001', "
-                   "'04', '122', LPAD(:I / 10000, 4, '0'), LPAD(MOD(:I, 10000), 4, '0'), "
-                   "IIF(MOD(:I, 1000) = 999, NULL, '00101'), '3', '3', '90', '39', '0000', "
-                   "(MOD(:I, 100000) + 1) * 1.37, 'N'); I = I + 1; END END");
+        // Every row its own group: 100 programmes x 10000 projects; one in a thousand lacks its
+        // source.
+        c->execute(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(rows) +
+            ") DO BEGIN INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, "
+            "SUBFUNCAO, PROGRAMA, PROJATIV, VINCODIGO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+            "COMPFR_STN, DOTAC, EXTRA) VALUES (:I, 1, '1', LPAD(MOD(:I, 7) + 1, 2, '0'), '001', "
+            "'04', '122', LPAD(:I / 10000, 4, '0'), LPAD(MOD(:I, 10000), 4, '0'), "
+            "IIF(MOD(:I, 1000) = 999, NULL, '00101'), '3', '3', '90', '39', '0000', "
+            "(MOD(:I, 100000) + 1) * 1.37, 'N'); I = I + 1; END END");
         std::printf("Base de %ld dotações criada em %.1f s\n", rows, seconds(t0));
     }
 
@@ -82,7 +87,8 @@ int main(int argc, char** argv) {
         s.conexao->close();
         const auto& r = g.CdsArquivos().front();
 
-        const std::string cmd = "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + file;
+        const std::string cmd =
+            "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + file;
         t0 = Clock::now();
         if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
         const double isql = seconds(t0);

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     std::printf("Base nova a partir dos scripts: %.3f s\n", seconds(t0));
     c->execute("CREATE TABLE LEITURA (ID INTEGER, NOME VARCHAR(60), VALOR NUMERIC(18,2), "
                "QTD NUMERIC(18,4), DATA DATE, CODIGO CHAR(7), OBS VARCHAR(100))");
-    c->execute("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " +
-               std::to_string(rows) +
+    c->execute("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(rows) +
                ") DO BEGIN INSERT INTO LEITURA VALUES (:I, 'FORNECEDOR N\xDAMERO ' || :I, "
                ":I * 1.37, :I / 7.0, DATEADD(MOD(:I, 365) DAY TO DATE '2024-01-01'), "
                "LPAD(MOD(:I, 9999999), 7, '0'), 'OBSERVA\xC7\xC3O DO REGISTRO ' || :I); I = I + 1; "
@@ -53,7 +52,8 @@ int main(int argc, char** argv) {
         std::size_t bytes = 0;
         long n = 0;
         while (r.next()) {
-            for (int i = 0; i < 7; ++i) bytes += r.text(i).size();
+            for (int i = 0; i < 7; ++i)
+                bytes += r.text(i).size();
             ++n;
         }
         const double ours = seconds(t0);
@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         std::FILE* f = std::fopen(script.c_str(), "w");
         std::fprintf(f, "SET HEADING OFF;\n%s;\n", sql.c_str());
         std::fclose(f);
-        const std::string cmd = "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + file;
+        const std::string cmd =
+            "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + file;
         t0 = Clock::now();
         if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
         const double isql = seconds(t0);

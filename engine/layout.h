@@ -22,8 +22,12 @@ public:
     Registro(const db::Cursor& cursor, long long posicao) : cursor_(cursor), posicao_(posicao) {}
     // Text of a column as the database layer renders it (Windows-1252).
     std::string texto(std::string_view coluna) const { return cursor_.text(cursor_.index(coluna)); }
-    db::Decimal decimal(std::string_view coluna) const { return cursor_.decimal(cursor_.index(coluna)); }
-    std::int64_t inteiro(std::string_view coluna) const { return cursor_.integer(cursor_.index(coluna)); }
+    db::Decimal decimal(std::string_view coluna) const {
+        return cursor_.decimal(cursor_.index(coluna));
+    }
+    std::int64_t inteiro(std::string_view coluna) const {
+        return cursor_.integer(cursor_.index(coluna));
+    }
     bool nulo(std::string_view coluna) const { return cursor_.isNull(cursor_.index(coluna)); }
     const db::Cursor& cursor() const { return cursor_; }
     // Position (from 1) of the row in the query: the `LINHA` of the error log.
@@ -56,8 +60,8 @@ Campo campo(std::string_view tipo, std::string_view nome, int tamanho,
 Campo codigoEntidade(std::string_view nome = "idPessoa");
 
 struct Layout {
-    std::string_view nome;  // the court's layout name; the file is nome + ".txt"
-    QString legenda;        // progress caption ("Leis e Atos.")
+    std::string_view nome; // the court's layout name; the file is nome + ".txt"
+    QString legenda;       // progress caption ("Leis e Atos.")
     // When false for the run, the generator does nothing (no file, no result row).
     std::function<bool(const TDmGerar&)> quando;
     std::function<Consulta(const TDmGerar&)> consulta;

@@ -41,7 +41,8 @@ std::vector<std::string_view> arquivosDoPedido(const PedidoRemessa& pedido, int 
     return lista;
 }
 
-ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades, const PedidoRemessa& pedido) {
+ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades,
+                              const PedidoRemessa& pedido) {
     const Entidade* e = entidades.porNumero(pedido.empresa);
     if (!e || e->codaudesp.empty())
         throw RemessaRecusada(

@@ -34,13 +34,20 @@ std::string doisDigitos(int n) {
 
 QString descricaoStatus(int status) {
     switch (status) {
-    case kEscrevendo: return QStringLiteral("Gerando");
-    case kGerado: return QStringLiteral("Gerado");
-    case kComErros: return QStringLiteral("Gerado com erros");
-    case kSemRegistros: return QStringLiteral("Sem registros");
-    case kInterrompido: return QStringLiteral("Interrompido");
-    case kNaoImplementado: return QStringLiteral("não implementado");
-    default: return QString::number(status);
+    case kEscrevendo:
+        return QStringLiteral("Gerando");
+    case kGerado:
+        return QStringLiteral("Gerado");
+    case kComErros:
+        return QStringLiteral("Gerado com erros");
+    case kSemRegistros:
+        return QStringLiteral("Sem registros");
+    case kInterrompido:
+        return QStringLiteral("Interrompido");
+    case kNaoImplementado:
+        return QStringLiteral("não implementado");
+    default:
+        return QString::number(status);
     }
 }
 
@@ -67,8 +74,10 @@ void TDmGerar::definirContexto(const std::string& codAudesp, int empresa, int me
 
 void TDmGerar::selecionar(const std::vector<std::string_view>& arquivos) {
     selecao_.clear();
-    for (const auto& a : catalogo::arquivos()) selecao_[std::string(a.nome)] = false;
-    for (auto a : arquivos) selecao_[std::string(a)] = true;
+    for (const auto& a : catalogo::arquivos())
+        selecao_[std::string(a.nome)] = false;
+    for (auto a : arquivos)
+        selecao_[std::string(a)] = true;
 }
 
 bool TDmGerar::selecionado(std::string_view arquivo) const {
@@ -93,7 +102,9 @@ bool TDmGerar::Iniciar_Arquivo(std::string_view arquivo, const QString& modulo) 
     return true;
 }
 
-void TDmGerar::Escrever_Linha(std::string_view linha) { arquivo_->write(linha); }
+void TDmGerar::Escrever_Linha(std::string_view linha) {
+    arquivo_->write(linha);
+}
 
 void TDmGerar::fecharEscrita() {
     if (!arquivo_) return;
@@ -109,7 +120,8 @@ void TDmGerar::Fechar_Arquivo(bool Error, bool RecCount) {
     r.LINHAS = Contar_Linhas(caminho);
     r.DATA = QDate::currentDate();
     const QFileInfo info(caminho);
-    const long long kb = info.exists() ? std::llround(static_cast<double>(info.size()) / 1024.0) : 1;
+    const long long kb =
+        info.exists() ? std::llround(static_cast<double>(info.size()) / 1024.0) : 1;
     r.TAMANHO = QString::number(kb) + " Kb";
     if (Error) {
         r.STATUS = kComErros;
@@ -132,7 +144,8 @@ long long TDmGerar::Contar_Linhas(const QString& caminho) {
 }
 
 void TDmGerar::Registrar_SQL(const std::string& texto, std::string_view arquivo) {
-    sql_ += QStringLiteral("\n--############ (") + QString::fromUtf8(arquivo.data(), arquivo.size()) +
+    sql_ += QStringLiteral("\n--############ (") +
+            QString::fromUtf8(arquivo.data(), arquivo.size()) +
             QStringLiteral(") ############\n\n") + fromCp1252(texto) + QStringLiteral("\n\n");
 }
 
@@ -184,13 +197,18 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
                 const Campo& c = layout.campos[i];
                 campoAtual = &c;
                 const int col = colunas[i];
-                if (col < 0) valor = c.valor(registro, *this);
-                else if (cursor.isNull(col)) valor.clear();
+                if (col < 0)
+                    valor = c.valor(registro, *this);
+                else if (cursor.isNull(col))
+                    valor.clear();
                 else if (const auto t = cursor.column(col).type; t == 448 || t == 452)
                     valor.assign(cursor.textView(col)); // CHAR and VARCHAR: no conversion
-                else valor = cursor.text(col);
-                if (c.tipo.empty()) linha += valor;
-                else appendRet(linha, tipos[i], valor, c.tamanho);
+                else
+                    valor = cursor.text(col);
+                if (c.tipo.empty())
+                    linha += valor;
+                else
+                    appendRet(linha, tipos[i], valor, c.tamanho);
                 linha.push_back(Linha::kSeparador);
             }
             campoAtual = nullptr;
@@ -240,22 +258,44 @@ void TDmGerar::gerarModulo(catalogo::Modulo id) {
     tagsMenu[std::string(m.logErro)] = log_.vazio() ? 0 : 1;
     if (!sessao_.pastaDados.isEmpty()) {
         QDir().mkpath(sessao_.pastaDados);
-        log_.salvar(QDir(sessao_.pastaDados).filePath(QString::fromUtf8(m.logErro.data(),
-                                                                        m.logErro.size())));
+        log_.salvar(QDir(sessao_.pastaDados)
+                        .filePath(QString::fromUtf8(m.logErro.data(), m.logErro.size())));
     }
 }
 
-void TDmGerar::GERA_CADASTROS() { gerarModulo(catalogo::Modulo::Cadastros); }
-void TDmGerar::GERA_PLANEJAMENTO() { gerarModulo(catalogo::Modulo::Planejamento); }
-void TDmGerar::GERA_CONTABIL() { gerarModulo(catalogo::Modulo::Contabil); }
-void TDmGerar::GERA_LICITACOES() { gerarModulo(catalogo::Modulo::Licitacoes); }
-void TDmGerar::GERA_TESOURARIA() { gerarModulo(catalogo::Modulo::Tesouraria); }
-void TDmGerar::GERA_PATRIMONIO() { gerarModulo(catalogo::Modulo::Patrimonio); }
-void TDmGerar::GERA_OBRAS() { gerarModulo(catalogo::Modulo::Obras); }
-void TDmGerar::GERA_CONTRATOS() { gerarModulo(catalogo::Modulo::Contratos); }
-void TDmGerar::GERA_CONTROLE() { gerarModulo(catalogo::Modulo::Controle); }
-void TDmGerar::GERA_FOLHA() { gerarModulo(catalogo::Modulo::Folha); }
-void TDmGerar::GERA_TRIBUTARIO() { gerarModulo(catalogo::Modulo::Tributario); }
+void TDmGerar::GERA_CADASTROS() {
+    gerarModulo(catalogo::Modulo::Cadastros);
+}
+void TDmGerar::GERA_PLANEJAMENTO() {
+    gerarModulo(catalogo::Modulo::Planejamento);
+}
+void TDmGerar::GERA_CONTABIL() {
+    gerarModulo(catalogo::Modulo::Contabil);
+}
+void TDmGerar::GERA_LICITACOES() {
+    gerarModulo(catalogo::Modulo::Licitacoes);
+}
+void TDmGerar::GERA_TESOURARIA() {
+    gerarModulo(catalogo::Modulo::Tesouraria);
+}
+void TDmGerar::GERA_PATRIMONIO() {
+    gerarModulo(catalogo::Modulo::Patrimonio);
+}
+void TDmGerar::GERA_OBRAS() {
+    gerarModulo(catalogo::Modulo::Obras);
+}
+void TDmGerar::GERA_CONTRATOS() {
+    gerarModulo(catalogo::Modulo::Contratos);
+}
+void TDmGerar::GERA_CONTROLE() {
+    gerarModulo(catalogo::Modulo::Controle);
+}
+void TDmGerar::GERA_FOLHA() {
+    gerarModulo(catalogo::Modulo::Folha);
+}
+void TDmGerar::GERA_TRIBUTARIO() {
+    gerarModulo(catalogo::Modulo::Tributario);
+}
 
 bool TDmGerar::executar() {
     resultados_.clear();
@@ -267,11 +307,11 @@ bool TDmGerar::executar() {
         _EdPasta += QDir::separator();
     if (!QDir().mkpath(_EdPasta) || !QFileInfo(_EdPasta).isWritable())
         throw GeracaoError("Não é possível gravar na pasta de saída: " + _EdPasta.toStdString());
-    for (auto op : {&TDmGerar::GERA_CADASTROS, &TDmGerar::GERA_PLANEJAMENTO,
-                    &TDmGerar::GERA_CONTABIL, &TDmGerar::GERA_LICITACOES,
-                    &TDmGerar::GERA_TESOURARIA, &TDmGerar::GERA_PATRIMONIO, &TDmGerar::GERA_OBRAS,
-                    &TDmGerar::GERA_CONTRATOS, &TDmGerar::GERA_CONTROLE, &TDmGerar::GERA_FOLHA,
-                    &TDmGerar::GERA_TRIBUTARIO})
+    for (auto op :
+         {&TDmGerar::GERA_CADASTROS, &TDmGerar::GERA_PLANEJAMENTO, &TDmGerar::GERA_CONTABIL,
+          &TDmGerar::GERA_LICITACOES, &TDmGerar::GERA_TESOURARIA, &TDmGerar::GERA_PATRIMONIO,
+          &TDmGerar::GERA_OBRAS, &TDmGerar::GERA_CONTRATOS, &TDmGerar::GERA_CONTROLE,
+          &TDmGerar::GERA_FOLHA, &TDmGerar::GERA_TRIBUTARIO})
         (this->*op)();
     if (PararProgresso.load() == 1) {
         // Cancelled mid-file: its complete lines stay and its row ends interrupted.
@@ -295,8 +335,8 @@ void TDmGerar::TRAVA_DIARIO_ENTIDADE(const std::string& codAudesp) {
         auto r = tx.query("SELECT EMPRESA, TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE CODAUDESP = ?",
                           {codAudesp});
         while (r.next())
-            entidades.emplace_back(r.integer(0), r.isNull(2) ? std::nullopt
-                                                             : std::optional(r.date(2)));
+            entidades.emplace_back(r.integer(0),
+                                   r.isNull(2) ? std::nullopt : std::optional(r.date(2)));
     }
     std::vector<QString> avisos;
     auto atualizar = tx.prepare("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?");
@@ -312,7 +352,8 @@ void TDmGerar::TRAVA_DIARIO_ENTIDADE(const std::string& codAudesp) {
     }
     tx.execute(" UPDATE CADCLI SET TRAVA = NULL, TRAVADIARIO = NULL ");
     tx.commit();
-    for (const auto& a : avisos) mensagens_.show(MessageKind::Warning, a);
+    for (const auto& a : avisos)
+        mensagens_.show(MessageKind::Warning, a);
 }
 
 } // namespace kavro::engine

@@ -69,12 +69,12 @@ public:
     ~TDmGerar();
 
     // Run context, set before a run.
-    std::string IDPESSOA;     // court code of the entity
-    std::string _CbEnt;       // "001"
-    std::string _CbMes;       // "01".."12"
-    std::string MES1;         // "'03'"
-    int _CbMes_Index = 0;     // 0 for January
-    QString _EdPasta;         // output folder, ending with the separator
+    std::string IDPESSOA; // court code of the entity
+    std::string _CbEnt;   // "001"
+    std::string _CbMes;   // "01".."12"
+    std::string MES1;     // "'03'"
+    int _CbMes_Index = 0; // 0 for January
+    QString _EdPasta;     // output folder, ending with the separator
     bool _CkAbertura = false, _CkMensal = false, _CkEncerramento = false;
     bool REENVIO = false;
     std::string LICITACAO_SEL = "0";

@@ -14,19 +14,27 @@ struct ColunaExigida {
 
 // Columns that older suite databases may lack; added on the first start.
 constexpr ColunaExigida kColunas[] = {
-    {"CADCLI", "EST", "VARCHAR(2)"},          {"CADCLI", "MEXER", "VARCHAR(4)"},
-    {"CADCLI", "CGC", "VARCHAR(18)"},         {"CADCLI", "CLNT1", "VARCHAR(80)"},
-    {"CADCLI", "CONTROLE_RESERVA", "VARCHAR(1)"}, {"CADCLI", "CID", "VARCHAR(30)"},
-    {"CADCLI", "SEMXML", "VARCHAR(1)"},       {"CADCLI", "CICLO_PPA", "INTEGER"},
-    {"CADCLI", "PCASP", "VARCHAR(1)"},        {"CADCLI", "CIDADE_IBGE", "VARCHAR(7)"},
-    {"CADCLI", "CARREGA_XML", "VARCHAR(1)"},  {"CADCLI", "EMPRESA", "INTEGER"},
+    {"CADCLI", "EST", "VARCHAR(2)"},
+    {"CADCLI", "MEXER", "VARCHAR(4)"},
+    {"CADCLI", "CGC", "VARCHAR(18)"},
+    {"CADCLI", "CLNT1", "VARCHAR(80)"},
+    {"CADCLI", "CONTROLE_RESERVA", "VARCHAR(1)"},
+    {"CADCLI", "CID", "VARCHAR(30)"},
+    {"CADCLI", "SEMXML", "VARCHAR(1)"},
+    {"CADCLI", "CICLO_PPA", "INTEGER"},
+    {"CADCLI", "PCASP", "VARCHAR(1)"},
+    {"CADCLI", "CIDADE_IBGE", "VARCHAR(7)"},
+    {"CADCLI", "CARREGA_XML", "VARCHAR(1)"},
+    {"CADCLI", "EMPRESA", "INTEGER"},
     {"TABEMPRESA", "TIPO", "INTEGER"},
 };
 
 std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
     std::size_t b = 0;
-    while (b < s.size() && s[b] == ' ') ++b;
+    while (b < s.size() && s[b] == ' ')
+        ++b;
     return s.substr(b);
 }
 
@@ -65,8 +73,10 @@ std::string TCadCli::FiltraDB(std::string_view alias, std::string_view tpfiltro)
     const int db = GetDB();
     if (db < 0) return {};
     auto trim = [](std::string_view s) {
-        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        while (!s.empty() && s.front() == ' ')
+            s.remove_prefix(1);
+        while (!s.empty() && s.back() == ' ')
+            s.remove_suffix(1);
         return std::string(s);
     };
     std::string out = " ";
@@ -82,7 +92,8 @@ void TCadCli::repararColunas() {
         auto r = FConexao->query(
             "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) "
             "FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME IN ('CADCLI', 'TABEMPRESA')");
-        while (r.next()) existentes.insert(r.text(0));
+        while (r.next())
+            existentes.insert(r.text(0));
         for (const auto& c : kColunas) {
             if (existentes.count(std::string(c.tabela) + "." + c.coluna)) continue;
             FConexao->execute(std::string("ALTER TABLE ") + c.tabela + " ADD " + c.coluna + " " +

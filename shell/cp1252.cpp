@@ -12,13 +12,16 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t decode(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b; }
+char32_t decode(unsigned char b) {
+    return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b;
+}
 
 char encode(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     static const std::unordered_map<char32_t, char> reverse = [] {
         std::unordered_map<char32_t, char> m;
-        for (int i = 0; i < 32; ++i) m[kHigh[i]] = static_cast<char>(0x80 + i);
+        for (int i = 0; i < 32; ++i)
+            m[kHigh[i]] = static_cast<char>(0x80 + i);
         return m;
     }();
     const auto it = reverse.find(cp);
@@ -67,7 +70,8 @@ std::string utf8ToCp1252(std::string_view s) {
 std::string cp1252ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size() + s.size() / 8);
-    for (char c : s) appendUtf8(out, decode(static_cast<unsigned char>(c)));
+    for (char c : s)
+        appendUtf8(out, decode(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -90,7 +94,8 @@ QString fromCp1252(std::string_view s) {
     QString out;
     out.resize(static_cast<qsizetype>(s.size()));
     QChar* d = out.data();
-    for (char c : s) *d++ = QChar(static_cast<char16_t>(decode(static_cast<unsigned char>(c))));
+    for (char c : s)
+        *d++ = QChar(static_cast<char16_t>(decode(static_cast<unsigned char>(c))));
     return out;
 }
 

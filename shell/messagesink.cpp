@@ -24,7 +24,11 @@ MessageSink* current = nullptr;
 
 } // namespace
 
-MessageSink& messages() { return current ? *current : fallback; }
-void setMessageSink(MessageSink* sink) { current = sink; }
+MessageSink& messages() {
+    return current ? *current : fallback;
+}
+void setMessageSink(MessageSink* sink) {
+    current = sink;
+}
 
 } // namespace kavro

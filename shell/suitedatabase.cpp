@@ -9,8 +9,7 @@ namespace kavro {
 namespace {
 
 const std::vector<dbscripts::Script>& scriptsOf(SuiteDatabaseKind kind) {
-    return kind == SuiteDatabaseKind::Pcasp ? dbscripts::pcaspScripts()
-                                            : dbscripts::suiteScripts();
+    return kind == SuiteDatabaseKind::Pcasp ? dbscripts::pcaspScripts() : dbscripts::suiteScripts();
 }
 
 } // namespace
@@ -18,7 +17,8 @@ const std::vector<dbscripts::Script>& scriptsOf(SuiteDatabaseKind kind) {
 std::shared_ptr<db::Connection> createSuiteDatabase(const db::ConnectParams& params,
                                                     SuiteDatabaseKind kind) {
     auto connection = db::Connection::create(params);
-    for (const auto& script : scriptsOf(kind)) db::runScript(*connection, utf8ToCp1252(script.text));
+    for (const auto& script : scriptsOf(kind))
+        db::runScript(*connection, utf8ToCp1252(script.text));
     return connection;
 }
 

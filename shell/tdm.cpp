@@ -7,8 +7,7 @@
 
 namespace kavro {
 
-TDM::TDM(const QString& iniPath, bool conectar)
-    : ini_(IniFile::open(iniPath)), config_(ini_) {
+TDM::TDM(const QString& iniPath, bool conectar) : ini_(IniFile::open(iniPath)), config_(ini_) {
     VarLocalServidor = config_.varLocalServidor();
     // Only a folder of this machine is created: a Windows path read on another system is not.
     if (QDir::isAbsolutePath(VarLocalServidor) && !QDir().mkpath(VarLocalServidor))
@@ -57,8 +56,8 @@ db::Connection& TDM::ConexaoPCASP() {
     if (!conexaoPcasp_) {
         const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
         // The server reaches the file through "TB"; this workstation checks it through "TD".
-        if (!testarBanco(arquivo, config_.isServerMode() ? QStringLiteral("TB")
-                                                         : QStringLiteral("TD")))
+        if (!testarBanco(arquivo,
+                         config_.isServerMode() ? QStringLiteral("TB") : QStringLiteral("TD")))
             throw StartupError(QStringLiteral("Base de Dados do sistema não encontrada ") +
                                arquivo + QStringLiteral("!!! O Sistema será finalizado."));
         conexaoPcasp_ = conectar(config_.pcaspDatabase());

@@ -18,7 +18,8 @@ namespace kavro {
 // Start-up cannot go on: the message is the one to show, the caption its box's.
 class StartupError : public std::runtime_error {
 public:
-    StartupError(const QString& message, const QString& caption = QStringLiteral("Erro na Base de Dados"))
+    StartupError(const QString& message,
+                 const QString& caption = QStringLiteral("Erro na Base de Dados"))
         : std::runtime_error(message.toStdString()), message_(message), caption_(caption) {}
     const QString& message() const { return message_; }
     const QString& caption() const { return caption_; }

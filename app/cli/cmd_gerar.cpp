@@ -50,7 +50,6 @@ public:
 
 } // namespace
 
-
 int runGerar(const std::vector<std::string>& argv) {
     Args a(argv, {});
     a.allowOnly({"--ini", "--entidade", "--mes", "--remessa", "--arquivos", "--saida"});
@@ -77,9 +76,10 @@ int runGerar(const std::vector<std::string>& argv) {
         pedido.arquivos = nomes;
     }
     const std::string exercicio = dm->CadCli().FExercicio;
-    pedido.pasta = a.value("--saida")
-                       ? QDir(QString::fromLocal8Bit(a.value("--saida")->c_str())).absolutePath() + "/"
-                       : engine::pastaAutomatica(dm->VarLocalServidor, *empresa, exercicio, *mes);
+    pedido.pasta =
+        a.value("--saida")
+            ? QDir(QString::fromLocal8Bit(a.value("--saida")->c_str())).absolutePath() + "/"
+            : engine::pastaAutomatica(dm->VarLocalServidor, *empresa, exercicio, *mes);
 
     TerminalProgress progress;
     ConsoleSink sink;
@@ -113,12 +113,15 @@ int runGerar(const std::vector<std::string>& argv) {
             code = kFindings;
     }
     if (code == kFailure) return code;
-    if (r.cancelada) std::printf("\nProgresso Cancelado\n");
+    if (r.cancelada)
+        std::printf("\nProgresso Cancelado\n");
     else if (r.existeErro)
         std::printf("\nArquivo(s) gerado(s) com erro(s)!\nVerifique o relatório de Log de erros "
                     "(kavro-cli log).\n");
-    else if (code == kFindings) std::printf("\nHá arquivos não gerados (não implementado).\n");
-    else std::printf("\nArquivos gerados com sucesso.\n");
+    else if (code == kFindings)
+        std::printf("\nHá arquivos não gerados (não implementado).\n");
+    else
+        std::printf("\nArquivos gerados com sucesso.\n");
     return code;
 }
 

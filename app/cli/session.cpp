@@ -30,6 +30,8 @@ std::unique_ptr<TDM> openSession(const std::string& iniOption, bool connect) {
     return nullptr;
 }
 
-std::string utf8(const std::string& cp1252) { return cp1252ToUtf8(cp1252); }
+std::string utf8(const std::string& cp1252) {
+    return cp1252ToUtf8(cp1252);
+}
 
 } // namespace kavro::cli

@@ -5,7 +5,9 @@
 namespace kavro::demo {
 namespace {
 
-std::string t(const char* utf8) { return utf8ToCp1252(utf8); }
+std::string t(const char* utf8) {
+    return utf8ToCp1252(utf8);
+}
 
 } // namespace
 
@@ -37,12 +39,12 @@ void preencherPcasp(db::Connection& c, const DemoOptions&) {
     db::Transaction tx = c.begin();
     auto ev = tx.prepare("INSERT INTO EVENTO (UF, ANO, EVENTO, EVENTO_TCE, CODIGOAUDESP, "
                          "DESCRICAO) VALUES ('PR', ?, ?, ?, ?, ?)");
-    ev.execute({std::int64_t{2024}, std::string("100"), std::string("1001"),
-                std::string("1001000"), t("Empenho da despesa orçamentária")});
-    ev.execute({std::int64_t{2024}, std::string("200"), std::string("2001"),
-                std::string("2001000"), t("Liquidação da despesa")});
-    ev.execute({std::int64_t{2024}, std::string("300"), std::string("3001"),
-                std::string("3001000"), t("Pagamento da despesa")});
+    ev.execute({std::int64_t{2024}, std::string("100"), std::string("1001"), std::string("1001000"),
+                t("Empenho da despesa orçamentária")});
+    ev.execute({std::int64_t{2024}, std::string("200"), std::string("2001"), std::string("2001000"),
+                t("Liquidação da despesa")});
+    ev.execute({std::int64_t{2024}, std::string("300"), std::string("3001"), std::string("3001000"),
+                t("Pagamento da despesa")});
     tx.commit();
 }
 

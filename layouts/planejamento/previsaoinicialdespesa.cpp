@@ -18,7 +18,9 @@ constexpr const char* kSql =
     " GROUP BY D.UNIDADE, D.ORGAO, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.VINCODIGO,"
     " D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, D.COMPFR_STN";
 
-std::string fixo(const char* texto) { return texto; }
+std::string fixo(const char* texto) {
+    return texto;
+}
 
 // An appropriation without funding source cannot be reported; the line is still written.
 bool PrevisaoInicialDespesa_MSG(const Registro& r, TDmGerar& g) {
@@ -26,13 +28,13 @@ bool PrevisaoInicialDespesa_MSG(const Registro& r, TDmGerar& g) {
     if (fonte.find_first_not_of(' ') != std::string_view::npos) return false;
     auto t = [&](const char* c) {
         std::string s = r.texto(c);
-        while (!s.empty() && s.back() == ' ') s.pop_back();
+        while (!s.empty() && s.back() == ' ')
+            s.pop_back();
         return fromCp1252(s);
     };
     g.Gravar_Erro(
         QStringLiteral("PrevisaoInicialDespesa"),
-        QStringLiteral("CAMPO VINCODIGO (CÓDIGO FONTE DE RECURSO) NÃO PODE SER VAZIO"),
-        r.posicao(),
+        QStringLiteral("CAMPO VINCODIGO (CÓDIGO FONTE DE RECURSO) NÃO PODE SER VAZIO"), r.posicao(),
         QStringLiteral("MÓDULO CONTAS - CADASTRO DE FICHAS DE DESPESA \r (CÓDIGO ÓRGÃO/UNIDADE: ") +
             t("ORGAO") + t("UNIDADE") + QStringLiteral(" CATEGORIA TCE Nº ") + t("CATEGORIA") +
             "." + t("GRUPO") + "." + t("MODALIDADE") + "." + t("ELEMENTO") + ".00.00" +
@@ -44,7 +46,9 @@ bool PrevisaoInicialDespesa_MSG(const Registro& r, TDmGerar& g) {
 const bool registrado = registrarLayout({
     .nome = "PrevisaoInicialDespesa",
     .legenda = QStringLiteral("Previsão Inicial da Despesa."),
-    .consulta = [](const TDmGerar& g) -> Consulta { return {kSql, {g.IDPESSOA}}; },
+    .consulta = [](const TDmGerar& g) -> Consulta {
+        return {kSql, {g.IDPESSOA}};
+    },
     .campos =
         {
             codigoEntidade(),
@@ -52,8 +56,10 @@ const bool registrado = registrarLayout({
             campo("N", "cdGrupoNatureza", 1, "GRUPO"),
             campo("N", "cdModalidade", 2, "MODALIDADE"),
             campo("N", "cdElemento", 2, "ELEMENTO"),
-            campo("N", "cdSubElemento", 2, [](const Registro&, const TDmGerar&) { return fixo("00"); }),
-            campo("N", "cdDetalhamento", 2, [](const Registro&, const TDmGerar&) { return fixo("00"); }),
+            campo("N", "cdSubElemento", 2,
+                  [](const Registro&, const TDmGerar&) { return fixo("00"); }),
+            campo("N", "cdDetalhamento", 2,
+                  [](const Registro&, const TDmGerar&) { return fixo("00"); }),
             campo("N", "nrAnoAplicacao", 4,
                   [](const Registro&, const TDmGerar& g) { return g.sessao().exercicio; }),
             campo("", "tpOrcamento", 0, [](const Registro&, const TDmGerar&) { return fixo("1"); }),

@@ -22,7 +22,9 @@ constexpr const char* kSql =
 const bool registrado = registrarLayout({
     .nome = "ProgramaLOA",
     .legenda = QStringLiteral("Programas da LOA."),
-    .consulta = [](const TDmGerar& g) -> Consulta { return {kSql, {g.IDPESSOA, g.IDPESSOA}}; },
+    .consulta = [](const TDmGerar& g) -> Consulta {
+        return {kSql, {g.IDPESSOA, g.IDPESSOA}};
+    },
     .campos =
         {
             codigoEntidade(),

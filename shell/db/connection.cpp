@@ -25,20 +25,29 @@ IMaster* master() {
     for (const ISC_STATUS* p = vec; *p != isc_arg_end;) {
         const ISC_STATUS kind = *p++;
         switch (kind) {
-        case isc_arg_gds: codes.push_back(*p++); break;
-        case isc_arg_cstring: p += 2; break;
-        default: ++p; break;
+        case isc_arg_gds:
+            codes.push_back(*p++);
+            break;
+        case isc_arg_cstring:
+            p += 2;
+            break;
+        default:
+            ++p;
+            break;
         }
     }
     const int sqlCode = static_cast<int>(isc_sqlcode(vec));
     char state[6] = {0};
     fb_sqlstate(state, vec);
     std::string text = message;
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
     throw DbError(std::move(text), sqlCode, std::move(codes), std::string(state, 5));
 }
 
-[[noreturn]] void raiseOurs(const std::string& message) { throw DbError(message, 0, {}); }
+[[noreturn]] void raiseOurs(const std::string& message) {
+    throw DbError(message, 0, {});
+}
 
 // One status per call site; Firebird reports failures as FbException.
 struct Call {
@@ -57,8 +66,8 @@ template <typename F> auto guarded(F&& f) {
 
 std::vector<unsigned char> buildDpb(const ConnectParams& p, int pageSize, bool create) {
     return guarded([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB,
-                                                                       nullptr, 0);
+        IXpbBuilder* dpb =
+            master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
         if (!p.user.empty()) dpb->insertString(st, isc_dpb_user_name, p.user.c_str());
         if (!p.password.empty()) dpb->insertString(st, isc_dpb_password, p.password.c_str());
         dpb->insertString(st, isc_dpb_lc_ctype, p.charset.c_str());
@@ -87,7 +96,9 @@ void putInt(unsigned char* p, std::int64_t v, unsigned type) {
         std::memcpy(p, &x, 4);
         break;
     }
-    default: std::memcpy(p, &v, 8); break;
+    default:
+        std::memcpy(p, &v, 8);
+        break;
     }
 }
 
@@ -182,7 +193,8 @@ struct StatementState {
             in.buffer.assign(in.meta->getMessageLength(st), 0);
             for (unsigned i = 0; i < count; ++i) {
                 unsigned char* data = in.buffer.data() + in.meta->getOffset(st, i);
-                auto* null = reinterpret_cast<short*>(in.buffer.data() + in.meta->getNullOffset(st, i));
+                auto* null =
+                    reinterpret_cast<short*>(in.buffer.data() + in.meta->getNullOffset(st, i));
                 *null = 0;
                 const Param& p = params[i];
                 if (auto* v = std::get_if<std::int64_t>(&p)) {
@@ -204,7 +216,8 @@ struct StatementState {
                     std::memcpy(data, &v, 8);
                 } else if (auto* bl = std::get_if<BlobBytes>(&p)) {
                     ISC_QUAD id;
-                    IBlob* blob = tx->connection->handle()->createBlob(st, tx->tra, &id, 0, nullptr);
+                    IBlob* blob =
+                        tx->connection->handle()->createBlob(st, tx->tra, &id, 0, nullptr);
                     std::size_t pos = 0;
                     while (pos < bl->bytes.size()) {
                         const unsigned n = static_cast<unsigned>(
@@ -231,8 +244,8 @@ std::shared_ptr<Connection> Connection::attach(const ConnectParams& params) {
     c->location_ = params.location;
     const auto dpb = buildDpb(params, 0, false);
     c->attachment_ = guarded([&](ThrowStatusWrapper* st) {
-        return master()->getDispatcher()->attachDatabase(st, params.location.c_str(),
-                                                          dpb.size(), dpb.data());
+        return master()->getDispatcher()->attachDatabase(st, params.location.c_str(), dpb.size(),
+                                                         dpb.data());
     });
     return c;
 }
@@ -242,8 +255,8 @@ std::shared_ptr<Connection> Connection::create(const ConnectParams& params, int 
     c->location_ = params.location;
     const auto dpb = buildDpb(params, pageSize, true);
     c->attachment_ = guarded([&](ThrowStatusWrapper* st) {
-        return master()->getDispatcher()->createDatabase(st, params.location.c_str(),
-                                                          dpb.size(), dpb.data());
+        return master()->getDispatcher()->createDatabase(st, params.location.c_str(), dpb.size(),
+                                                         dpb.data());
     });
     return c;
 }
@@ -267,7 +280,9 @@ void Connection::close() {
     }
 }
 
-Transaction Connection::begin(TxMode mode) { return Transaction(shared_from_this(), mode); }
+Transaction Connection::begin(TxMode mode) {
+    return Transaction(shared_from_this(), mode);
+}
 
 std::uint64_t Connection::execute(std::string_view sql, const Params& params) {
     Transaction tx = begin(TxMode::ReadCommitted);
@@ -275,7 +290,6 @@ std::uint64_t Connection::execute(std::string_view sql, const Params& params) {
     tx.commit();
     return n;
 }
-
 
 // ---------------------------------------------------------------- Transaction
 
@@ -286,14 +300,16 @@ Transaction::Transaction(std::shared_ptr<Connection> connection, TxMode mode)
     std::vector<unsigned char> tpb{isc_tpb_version3};
     switch (mode) {
     case TxMode::ReadCommitted:
-        tpb.insert(tpb.end(), {isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                               isc_tpb_wait});
+        tpb.insert(tpb.end(),
+                   {isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait});
         break;
     case TxMode::ReadCommittedReadOnly:
-        tpb.insert(tpb.end(), {isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                               isc_tpb_wait});
+        tpb.insert(tpb.end(),
+                   {isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait});
         break;
-    case TxMode::Snapshot: tpb.insert(tpb.end(), {isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait}); break;
+    case TxMode::Snapshot:
+        tpb.insert(tpb.end(), {isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait});
+        break;
     }
     state_->tra = guarded([&](ThrowStatusWrapper* st) {
         return state_->connection->handle()->startTransaction(st, tpb.size(), tpb.data());
@@ -317,11 +333,17 @@ void Transaction::rollback() {
     guarded([&](ThrowStatusWrapper* st) { t->rollback(st); });
 }
 
-bool Transaction::isActive() const { return state_ && state_->tra; }
+bool Transaction::isActive() const {
+    return state_ && state_->tra;
+}
 
-Connection& Transaction::connection() const { return *state_->connection; }
+Connection& Transaction::connection() const {
+    return *state_->connection;
+}
 
-Statement Transaction::prepare(std::string_view sql) { return Statement(state_, sql); }
+Statement Transaction::prepare(std::string_view sql) {
+    return Statement(state_, sql);
+}
 
 std::uint64_t Transaction::execute(std::string_view sql, const Params& params) {
     return prepare(sql).execute(params);
@@ -366,7 +388,9 @@ Statement::~Statement() = default;
 Statement::Statement(Statement&&) noexcept = default;
 Statement& Statement::operator=(Statement&&) noexcept = default;
 
-const std::vector<Column>& Statement::columns() const { return state_->columns; }
+const std::vector<Column>& Statement::columns() const {
+    return state_->columns;
+}
 
 std::uint64_t Statement::execute(const Params& params) {
     auto& s = *state_;
@@ -376,9 +400,9 @@ std::uint64_t Statement::execute(const Params& params) {
     std::vector<unsigned char> out(s.outLength);
     return guarded([&](ThrowStatusWrapper* st) {
         if (s.type == isc_info_sql_stmt_select) {
-            IResultSet* rs = s.stmt->openCursor(st, s.tx->tra, in.meta,
-                                                in.buffer.empty() ? nullptr : in.buffer.data(),
-                                                s.outMeta, 0);
+            IResultSet* rs =
+                s.stmt->openCursor(st, s.tx->tra, in.meta,
+                                   in.buffer.empty() ? nullptr : in.buffer.data(), s.outMeta, 0);
             rs->close(st);
             return std::uint64_t{0};
         }
@@ -395,7 +419,7 @@ struct Cursor::Impl {
     std::shared_ptr<detail::TxState> ownTx; // automatic transaction, committed on close
     IResultSet* rs = nullptr;
     std::vector<unsigned char> row;
-    bool singleton = false;     // EXECUTE PROCEDURE / RETURNING: one row already in 'row'
+    bool singleton = false; // EXECUTE PROCEDURE / RETURNING: one row already in 'row'
     bool singletonRead = false;
     bool open = false;
     std::unique_ptr<ThrowStatusWrapper, void (*)(ThrowStatusWrapper*)> status{
@@ -457,9 +481,9 @@ Cursor Statement::open(const Params& params) {
     s.bind(params, in);
     guarded([&](ThrowStatusWrapper* st) {
         if (s.type == isc_info_sql_stmt_select || s.type == isc_info_sql_stmt_select_for_upd) {
-            impl.rs = s.stmt->openCursor(st, s.tx->tra, in.meta,
-                                         in.buffer.empty() ? nullptr : in.buffer.data(),
-                                         s.outMeta, 0);
+            impl.rs =
+                s.stmt->openCursor(st, s.tx->tra, in.meta,
+                                   in.buffer.empty() ? nullptr : in.buffer.data(), s.outMeta, 0);
         } else {
             s.stmt->execute(st, s.tx->tra, in.meta, in.buffer.empty() ? nullptr : in.buffer.data(),
                             s.outMeta, impl.row.empty() ? nullptr : impl.row.data());
@@ -501,7 +525,9 @@ int Cursor::columnCount() const {
     return impl_ ? static_cast<int>(impl_->stmt->columns.size()) : 0;
 }
 
-const Column& Cursor::column(int i) const { return impl_->col(i); }
+const Column& Cursor::column(int i) const {
+    return impl_->col(i);
+}
 
 int Cursor::find(std::string_view name) const {
     if (!impl_) return -1;
@@ -519,7 +545,9 @@ int Cursor::index(std::string_view name) const {
     return i;
 }
 
-bool Cursor::isNull(int i) const { return impl_->null(i); }
+bool Cursor::isNull(int i) const {
+    return impl_->null(i);
+}
 
 std::string_view Cursor::textView(int i) const {
     const Column& c = impl_->col(i);
@@ -565,7 +593,8 @@ std::int64_t Cursor::integer(int i) const {
         if (!d) raiseOurs("'" + std::string(textView(i)) + "' não é um número inteiro válido");
         return d->rescaled(0).units();
     }
-    default: return decimal(i).rescaled(0).units();
+    default:
+        return decimal(i).rescaled(0).units();
     }
 }
 
@@ -611,7 +640,8 @@ Decimal Cursor::decimal(int i) const {
         if (!d) raiseOurs("'" + std::string(textView(i)) + "' não é um número válido");
         return *d;
     }
-    default: raiseOurs("a coluna " + c.name + " não é numérica");
+    default:
+        raiseOurs("a coluna " + c.name + " não é numérica");
     }
 }
 
@@ -664,8 +694,10 @@ std::string Cursor::blob(int i) const {
         for (;;) {
             unsigned got = 0;
             const int r = b->getSegment(st, sizeof buf, buf, &got);
-            if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) out.append(buf, got);
-            else break;
+            if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+                out.append(buf, got);
+            else
+                break;
         }
         b->close(st);
         return out;
@@ -677,7 +709,8 @@ std::string Cursor::text(int i) const {
     if (impl_->null(i)) return {};
     switch (c.type) {
     case SQL_TEXT:
-    case SQL_VARYING: return std::string(textView(i));
+    case SQL_VARYING:
+        return std::string(textView(i));
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64:
@@ -699,8 +732,10 @@ std::string Cursor::text(int i) const {
         std::replace(s.begin(), s.end(), '.', ',');
         return s;
     }
-    case SQL_TYPE_DATE: return date(i).toText();
-    case SQL_TIMESTAMP: return timestamp(i).toText();
+    case SQL_TYPE_DATE:
+        return date(i).toText();
+    case SQL_TIMESTAMP:
+        return timestamp(i).toText();
     case SQL_TYPE_TIME: {
         ISC_TIME v;
         std::memcpy(&v, impl_->data(i), 4);
@@ -709,9 +744,12 @@ std::string Cursor::text(int i) const {
         std::snprintf(buf, sizeof buf, "%02u:%02u:%02u", v / 3600, (v / 60) % 60, v % 60);
         return buf;
     }
-    case SQL_BOOLEAN: return *impl_->data(i) ? "True" : "False";
-    case SQL_BLOB: return blob(i);
-    default: raiseOurs("tipo de coluna não suportado em " + c.name);
+    case SQL_BOOLEAN:
+        return *impl_->data(i) ? "True" : "False";
+    case SQL_BLOB:
+        return blob(i);
+    default:
+        raiseOurs("tipo de coluna não suportado em " + c.name);
     }
 }
 

@@ -99,7 +99,7 @@ private:
 };
 
 struct Column {
-    std::string name; // alias as the query names it, upper case unless quoted
+    std::string name;  // alias as the query names it, upper case unless quoted
     unsigned type = 0; // SQL_* without the nullable bit
     int scale = 0;
     unsigned length = 0;

@@ -17,7 +17,8 @@ Date Date::fromFirebird(std::int32_t nday) {
     day = 5 * day - 3 - 153 * month;
     day = (day + 5) / 5;
     std::int64_t year = 100 * century + j;
-    if (month < 10) month += 3;
+    if (month < 10)
+        month += 3;
     else {
         month -= 9;
         year += 1;
@@ -27,17 +28,20 @@ Date Date::fromFirebird(std::int32_t nday) {
 
 std::int32_t Date::toFirebird() const {
     std::int64_t y = year, m = month;
-    if (m > 2) m -= 3;
+    if (m > 2)
+        m -= 3;
     else {
         m += 9;
         y -= 1;
     }
     const std::int64_t c = y / 100, ya = y - 100 * c;
-    return static_cast<std::int32_t>((146097 * c) / 4 + (1461 * ya) / 4 + (153 * m + 2) / 5 +
-                                     day + 1721119 - 2400001);
+    return static_cast<std::int32_t>((146097 * c) / 4 + (1461 * ya) / 4 + (153 * m + 2) / 5 + day +
+                                     1721119 - 2400001);
 }
 
-bool Date::isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool Date::isLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int Date::daysInMonth(int y, int m) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

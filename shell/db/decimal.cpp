@@ -8,20 +8,25 @@ namespace {
 
 constexpr std::int64_t pow10(int n) {
     std::int64_t r = 1;
-    while (n-- > 0) r *= 10;
+    while (n-- > 0)
+        r *= 10;
     return r;
 }
 
 void align(Decimal& a, Decimal& b) {
-    if (a.scale() < b.scale()) a = a.rescaled(b.scale());
-    else if (b.scale() < a.scale()) b = b.rescaled(a.scale());
+    if (a.scale() < b.scale())
+        a = a.rescaled(b.scale());
+    else if (b.scale() < a.scale())
+        b = b.rescaled(a.scale());
 }
 
 } // namespace
 
 std::optional<Decimal> Decimal::parse(std::string_view text, char decimalSeparator) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
@@ -82,7 +87,8 @@ std::string Decimal::toFixed(int decimals, char decimalSeparator) const {
 std::string Decimal::toText(char decimalSeparator) const {
     std::string s = toFixed(scale_, decimalSeparator);
     if (scale_ > 0) {
-        while (s.back() == '0') s.pop_back();
+        while (s.back() == '0')
+            s.pop_back();
         if (s.back() == decimalSeparator) s.pop_back();
     }
     if (s == "-0") s = "0";

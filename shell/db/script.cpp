@@ -8,10 +8,13 @@ namespace {
 
 std::string upperTrimmed(std::string_view s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
     std::string out(s.substr(b, e - b));
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -20,8 +23,8 @@ bool startsWith(const std::string& s, std::string_view prefix) {
 }
 
 bool isDdl(const std::string& upper) {
-    for (std::string_view k : {"CREATE", "ALTER", "DROP", "RECREATE", "GRANT", "REVOKE",
-                               "DECLARE", "COMMENT", "SET GENERATOR"})
+    for (std::string_view k : {"CREATE", "ALTER", "DROP", "RECREATE", "GRANT", "REVOKE", "DECLARE",
+                               "COMMENT", "SET GENERATOR"})
         if (startsWith(upper, k)) return true;
     return false;
 }
@@ -65,7 +68,8 @@ void runScript(Connection& connection, std::string_view script) {
     while (i < n) {
         const char c = script[i];
         if (c == '-' && i + 1 < n && script[i + 1] == '-') {
-            while (i < n && script[i] != '\n') ++i;
+            while (i < n && script[i] != '\n')
+                ++i;
             continue;
         }
         if (c == '/' && i + 1 < n && script[i + 1] == '*') {

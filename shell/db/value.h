@@ -21,9 +21,17 @@ struct BlobBytes {
 using Param = std::variant<Null, std::int64_t, std::string, Decimal, Date, Timestamp, BlobBytes>;
 using Params = std::vector<Param>;
 
-inline Param param(int v) { return static_cast<std::int64_t>(v); }
-inline Param param(std::int64_t v) { return v; }
-inline Param param(const char* v) { return std::string(v); }
-inline Param param(std::string v) { return v; }
+inline Param param(int v) {
+    return static_cast<std::int64_t>(v);
+}
+inline Param param(std::int64_t v) {
+    return v;
+}
+inline Param param(const char* v) {
+    return std::string(v);
+}
+inline Param param(std::string v) {
+    return v;
+}
 
 } // namespace kavro::db

@@ -62,7 +62,8 @@ TEST_F(Connected, ExplicitTransactionRollsBackAsAUnit) {
     {
         Transaction tx = c->begin();
         auto insert = tx.prepare("INSERT INTO U VALUES (?)");
-        for (int k = 1; k <= 3; ++k) insert.execute({std::int64_t{k}});
+        for (int k = 1; k <= 3; ++k)
+            insert.execute({std::int64_t{k}});
         EXPECT_THROW(insert.execute({std::int64_t{2}}), DbError);
         // no commit: the destructor rolls back
     }
@@ -71,7 +72,9 @@ TEST_F(Connected, ExplicitTransactionRollsBackAsAUnit) {
     EXPECT_EQ(r.integer(0), 0);
 
     Transaction tx = c->begin();
-    EXPECT_EQ(tx.execute("INSERT INTO U SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE"), 2u);
+    EXPECT_EQ(
+        tx.execute("INSERT INTO U SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE"),
+        2u);
     tx.commit();
     EXPECT_EQ(c->execute("UPDATE U SET K = K + 10"), 2u);
 }

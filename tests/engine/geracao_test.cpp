@@ -55,12 +55,15 @@ struct Generation : ::testing::Test {
                    "(1, 'PREFEITURA', '0001234', 1)");
         c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
                    "(2, 'C\xC2MARA', '0005678', 2)");
-        c->execute("INSERT INTO TABORGAO VALUES ('1', '02', 'SECRETARIA DE SA\xDA" "DE')");
+        c->execute("INSERT INTO TABORGAO VALUES ('1', '02', 'SECRETARIA DE SA\xDA"
+                   "DE')");
         c->execute("INSERT INTO TABORGAO VALUES ('1', '01', 'GABINETE | PREFEITO')");
         c->execute("INSERT INTO TABORGAO VALUES ('2', '01', 'C\xC2MARA')");
-        c->execute("INSERT INTO TABUNIDADE VALUES ('1', '02', '001', 'FUNDO MUNICIPAL DE SA\xDA" "DE')");
+        c->execute("INSERT INTO TABUNIDADE VALUES ('1', '02', '001', 'FUNDO MUNICIPAL DE SA\xDA"
+                   "DE')");
         c->execute("INSERT INTO TABPROGRAMA VALUES ('0001', 'GEST\xC3O')");
-        c->execute("INSERT INTO TABPROGRAMA VALUES ('0010', 'SA\xDA" "DE')");
+        c->execute("INSERT INTO TABPROGRAMA VALUES ('0010', 'SA\xDA"
+                   "DE')");
         c->execute("INSERT INTO TABPROGRAMA VALUES ('0020', 'LEGISLATIVO')");
         const char* desdis = "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, "
                              "PROJATIV, DOTAC) VALUES (?, ?, ?, ?, ?, ?, ?, 1000)";
@@ -95,12 +98,12 @@ TEST_F(Generation, JanuaryWritesTheGoldenFilesOfThePlanningLayouts) {
     g->selecionar({"Orgao", "Unidade", "ProgramaLOA"});
     ASSERT_TRUE(g->executar());
 
-    EXPECT_EQ(bytesOf(g->_EdPasta + "Orgao.txt"),
-              "0001234|01|2024|GABINETE | PREFEITO|\r\n"
-              "0001234|02|2024|SECRETARIA DE SA\xDA" "DE|\r\n");
-    EXPECT_EQ(bytesOf(g->_EdPasta + "Unidade.txt"),
-              "0001234|01|002|2024||\r\n"
-              "0001234|02|001|2024|FUNDO MUNICIPAL DE SA\xDA" "DE|\r\n");
+    EXPECT_EQ(bytesOf(g->_EdPasta + "Orgao.txt"), "0001234|01|2024|GABINETE | PREFEITO|\r\n"
+                                                  "0001234|02|2024|SECRETARIA DE SA\xDA"
+                                                  "DE|\r\n");
+    EXPECT_EQ(bytesOf(g->_EdPasta + "Unidade.txt"), "0001234|01|002|2024||\r\n"
+                                                    "0001234|02|001|2024|FUNDO MUNICIPAL DE SA\xDA"
+                                                    "DE|\r\n");
     EXPECT_EQ(bytesOf(g->_EdPasta + "ProgramaLOA.txt"),
               "0001234|0001|2024|\r\n0001234|0010|2024|\r\n");
     const auto* r = result("Orgao.txt");
@@ -112,7 +115,8 @@ TEST_F(Generation, JanuaryWritesTheGoldenFilesOfThePlanningLayouts) {
     EXPECT_EQ(g->CdsArquivos().size(), 3u);
     EXPECT_FALSE(g->ExisteErro);
     // Every module saved its log, empty.
-    for (const char* log : {"ERROLOG_CAD.XML", "ERROLOG_PLA.XML", "ERROLOG_TRB.XML", "ERROLOG_FOL.XML"})
+    for (const char* log :
+         {"ERROLOG_CAD.XML", "ERROLOG_PLA.XML", "ERROLOG_TRB.XML", "ERROLOG_FOL.XML"})
         EXPECT_TRUE(QFile::exists(g->sessao().pastaDados + "/" + log)) << log;
 }
 
@@ -138,13 +142,13 @@ TEST_F(Generation, OutsideJanuaryTheOrgansAreEmptyAndNotSelectedFilesAreNotTouch
 
 TEST_F(Generation, FilesWithoutGeneratorAreReportedAsNotImplemented) {
     g->definirContexto("0001234", 1, 1, catalogo::TipoRemessa::Mensal, 1);
-    g->selecionar({"PessoaAM", "Orgao"});
+    g->selecionar({"Empenho", "Orgao"});
     ASSERT_TRUE(g->executar());
-    const auto* pessoa = result("PessoaAM.txt");
-    ASSERT_TRUE(pessoa);
-    EXPECT_EQ(pessoa->STATUS, kNaoImplementado);
-    EXPECT_EQ(descricaoStatus(pessoa->STATUS), QStringLiteral("não implementado"));
-    EXPECT_FALSE(QFile::exists(g->_EdPasta + "PessoaAM.txt"));
+    const auto* empenho = result("Empenho.txt");
+    ASSERT_TRUE(empenho);
+    EXPECT_EQ(empenho->STATUS, kNaoImplementado);
+    EXPECT_EQ(descricaoStatus(empenho->STATUS), QStringLiteral("não implementado"));
+    EXPECT_FALSE(QFile::exists(g->_EdPasta + "Empenho.txt"));
 }
 
 TEST_F(Generation, CancelKeepsCompleteLinesAndSkipsTheRest) {
@@ -226,8 +230,9 @@ TEST_F(Generation, JournalLockAdvancesToTheEndOfTheMonthButNeverBack) {
         EXPECT_EQ(r.text(1), k.entity3) << k.month;
         EXPECT_EQ(messages.shown.size(), k.warnings) << k.month;
     }
-    EXPECT_EQ(messages.shown.back(), QStringLiteral("Trava de segurança contra alterações no "
-                                                    "DIÁRIO RAZÃO foi alterada até \"30/06/2024\"!"));
+    EXPECT_EQ(messages.shown.back(),
+              QStringLiteral("Trava de segurança contra alterações no "
+                             "DIÁRIO RAZÃO foi alterada até \"30/06/2024\"!"));
     auto cli = c->query("SELECT TRAVA, TRAVADIARIO FROM CADCLI");
     ASSERT_TRUE(cli.next());
     EXPECT_TRUE(cli.isNull(0));
@@ -239,16 +244,18 @@ TEST_F(Generation, JournalLockAdvancesToTheEndOfTheMonthButNeverBack) {
 
 TEST_F(Generation, ExpenseForecastWritesEveryGroupAndLogsAppropriationsWithoutSource) {
     c->execute("DELETE FROM DESDIS");
-    const char* ins = "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
-                      "PROGRAMA, PROJATIV, VINCODIGO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
-                      "COMPFR_STN, DOTAC, EXTRA) VALUES (?, ?, '1', '02', '001', '10', '301', "
-                      "'0010', '2001', ?, '3', '3', '90', '39', '0000', ?, ?)";
-    auto row = [&](int ficha, int empresa, const char* fonte, std::int64_t cents, const char* extra) {
+    const char* ins =
+        "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+        "PROGRAMA, PROJATIV, VINCODIGO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+        "COMPFR_STN, DOTAC, EXTRA) VALUES (?, ?, '1', '02', '001', '10', '301', "
+        "'0010', '2001', ?, '3', '3', '90', '39', '0000', ?, ?)";
+    auto row = [&](int ficha, int empresa, const char* fonte, std::int64_t cents,
+                   const char* extra) {
         c->execute(ins, {std::int64_t{ficha}, std::int64_t{empresa},
                          fonte ? db::Param(std::string(fonte)) : db::Param(db::Null{}),
                          db::Decimal(cents, 2), std::string(extra)});
     };
-    row(1, 1, "00101", 150050, "N");  // two appropriations of one group are summed
+    row(1, 1, "00101", 150050, "N"); // two appropriations of one group are summed
     row(2, 1, "00101", 49950, "N");
     row(3, 1, nullptr, -1234567, "N"); // no source: logged, still written; negative keeps its sign
     row(4, 1, "00101", 0, "N");        // zero: not reported
@@ -259,7 +266,8 @@ TEST_F(Generation, ExpenseForecastWritesEveryGroupAndLogsAppropriationsWithoutSo
     ASSERT_TRUE(g->executar());
     EXPECT_EQ(bytesOf(g->_EdPasta + "PrevisaoInicialDespesa.txt"),
               "0001234|3|3|90|39|00|00|2024|1|02|001|10|301|0010|2001|0000|1||-000000012345.67|\r\n"
-              "0001234|3|3|90|39|00|00|2024|1|02|001|10|301|0010|2001|0000|1|00101|0000000002000.00|\r\n");
+              "0001234|3|3|90|39|00|00|2024|1|02|001|10|301|0010|2001|0000|1|00101|0000000002000."
+              "00|\r\n");
     const auto* r = result("PrevisaoInicialDespesa.txt");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->STATUS, kComErros);
@@ -272,8 +280,10 @@ TEST_F(Generation, ExpenseForecastWritesEveryGroupAndLogsAppropriationsWithoutSo
     const auto& e = saved.linhas()[0];
     EXPECT_EQ(e.ARQUIVO, QStringLiteral("PrevisaoInicialDespesa"));
     EXPECT_EQ(e.LINHA, 1); // groups come sorted, the empty source first
-    EXPECT_EQ(e.DESCRICAO, QStringLiteral("CAMPO VINCODIGO (CÓDIGO FONTE DE RECURSO) NÃO PODE SER VAZIO"));
+    EXPECT_EQ(e.DESCRICAO,
+              QStringLiteral("CAMPO VINCODIGO (CÓDIGO FONTE DE RECURSO) NÃO PODE SER VAZIO"));
     EXPECT_EQ(e.RESOLVER, QStringLiteral("MÓDULO CONTAS - CADASTRO DE FICHAS DE DESPESA \r (CÓDIGO "
                                          "ÓRGÃO/UNIDADE: 02001 CATEGORIA TCE Nº 3.3.90.39.00.00 e "
-                                         "Funcional Nº 103010010" "2001)"));
+                                         "Funcional Nº 103010010"
+                                         "2001)"));
 }

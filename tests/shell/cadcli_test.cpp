@@ -35,10 +35,8 @@ TEST_F(ClientParameters, ContextRestrictionFollowsTheStructureVersion) {
         const char* keyword;
         std::string expected;
     } cases[] = {
-        {15343, 5, "CC", "WHERE", ""},
-        {15344, 5, "CC", "WHERE", "  WHERE CC.DB = 5 "},
-        {15344, 5, "", "AND", "  AND DB = 5 "},
-        {15344, 5, " A ", "", " A.DB = 5 "},
+        {15343, 5, "CC", "WHERE", ""},          {15344, 5, "CC", "WHERE", "  WHERE CC.DB = 5 "},
+        {15344, 5, "", "AND", "  AND DB = 5 "}, {15344, 5, " A ", "", " A.DB = 5 "},
         {15344, -1, "CC", "WHERE", ""},
     };
     for (const auto& k : cases) {

@@ -43,7 +43,8 @@ fs::path templateDatabase(SuiteDatabaseKind kind) {
     ::flock(fd, LOCK_EX);
     try {
         if (!fs::exists(target)) {
-            const fs::path building = cache / (prefix + "building-" + std::to_string(::getpid()) + ".fdb");
+            const fs::path building =
+                cache / (prefix + "building-" + std::to_string(::getpid()) + ".fdb");
             fs::remove(building);
             db::ConnectParams params;
             params.location = building.string();
@@ -78,6 +79,8 @@ std::shared_ptr<db::Connection> TestDatabase::connection() {
     return connection_;
 }
 
-void TestDatabase::disconnect() { connection_.reset(); }
+void TestDatabase::disconnect() {
+    connection_.reset();
+}
 
 } // namespace kavro::test
