@@ -2,6 +2,7 @@
 // The error log of a run (`CdsLogErros`): one row per finding of the court's rules.
 // Saved per module as an XML file of the exercise's data folder and read back by the viewer.
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -37,6 +38,10 @@ public:
     void salvar(const QString& caminho) const;
     // Replaces the content with the file's; a damaged file raises LogLoadError.
     void carregar(const QString& caminho);
+
+    // The same XML in memory (the database's XML store keeps it as a blob).
+    QByteArray paraXml() const;
+    void deXml(const QByteArray& xml); // LogLoadError when damaged
 
 private:
     std::vector<ErroLog> linhas_;

@@ -3,9 +3,12 @@
 #include "shell/messagesink.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <string_view>
 
 namespace kavro::cli {
 
@@ -17,12 +20,17 @@ const std::vector<Command>& commands() {
          "gerar --ini KOLV.INI --entidade 001 --mes 03 --remessa "
          "mensal|abertura|encerramento|reenvio [--arquivos A,B,...] [--saida PASTA]",
          runGerar},
-        {"arquivos", "arquivos [--remessa mensal|abertura|encerramento|reenvio] [--tipo-entidade N]",
+        {"arquivos",
+         "arquivos [--remessa mensal|abertura|encerramento|reenvio] [--tipo-entidade N]",
          runArquivos},
         {"log", "log --ini KOLV.INI --modulo CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT [--pdf ARQUIVO]",
          runLog},
         {"trava", "trava --ini KOLV.INI --entidade 001 [--ate MM | --liberar]", runTrava},
         {"sequencias", "sequencias --ini KOLV.INI --entidade 001 [--ano AAAA]", runSequencias},
+        {"sequenciar",
+         "sequenciar --ini KOLV.INI --entidade 001 --mes 03 [--remessa ...] --itens "
+         "all|CkLiquidacao,...",
+         runSequenciar},
     };
     return list;
 }
@@ -36,7 +44,8 @@ namespace {
 
 void usage() {
     std::fprintf(stderr, "Uso: kavro-cli <comando> [opções]\n\nComandos:\n");
-    for (const auto& c : commands()) std::fprintf(stderr, "  kavro-cli %s\n", c.usage);
+    for (const auto& c : commands())
+        std::fprintf(stderr, "  kavro-cli %s\n", c.usage);
 }
 
 } // namespace
@@ -44,7 +53,14 @@ void usage() {
 
 int main(int argc, char** argv) {
     using namespace kavro::cli;
-    QCoreApplication app(argc, argv);
+    // "log" draws its PDF report with fonts, which needs a GUI application; the offscreen
+    // platform lets it run without a display. Every other command stays a core application.
+    const bool relatorio = argc > 1 && std::string_view(argv[1]) == "log";
+    if (relatorio && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        relatorio ? std::make_unique<QGuiApplication>(argc, argv)
+                  : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("kavro-cli");
     if (argc < 2) {
         usage();
@@ -60,7 +76,8 @@ int main(int argc, char** argv) {
             return fail(e.what());
         }
     }
-    if (name != "--help" && name != "ajuda") std::fprintf(stderr, "Comando desconhecido: %s\n\n", name.c_str());
+    if (name != "--help" && name != "ajuda")
+        std::fprintf(stderr, "Comando desconhecido: %s\n\n", name.c_str());
     usage();
     return kFailure;
 }

@@ -1,0 +1,42 @@
+#pragma once
+// The error-log viewer: one entry per module, offered by the generator window and the main
+// window. Each entry reads its module's log file from the exercise's data folder and answers
+// whether there is something to preview.
+
+#include "engine/catalogo.h"
+#include "engine/logerros.h"
+#include "shell/messagesink.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace kavro::engine {
+
+struct EntradaLog {
+    catalogo::Modulo modulo;
+    QString sigla;         // "CAD", as the command line names it
+    QString legenda;       // "Tabelas Cadastrais"
+    QString arquivo;       // "ERROLOG_CAD.XML"
+    QString mensagemVazio; // shown when the last run found nothing
+};
+
+// The nine entries, in menu order (Folha and Tributário save logs but have no entry).
+const std::vector<EntradaLog>& entradasLog();
+// The entry of a module code ("CAD", case ignored); nullptr when none.
+const EntradaLog* entradaLog(const QString& sigla);
+
+inline const QString kLogNaoEncontrado = QStringLiteral("Arquivo de Log não Econtrado!");
+
+enum class EstadoLog { NaoEncontrado, Vazio, ComErros };
+
+// Loads the entry's log from 'pastaDados' into 'log' (emptied unless it has rows).
+// A damaged file raises LogLoadError.
+EstadoLog carregarLog(const QString& pastaDados, const EntradaLog& entrada, LogErros& log);
+
+// The entry's steps: a missing file or an empty log is told through the sink; ComErros when
+// 'log' holds rows for the print preview. A damaged file raises LogLoadError.
+EstadoLog abrirEntradaLog(const QString& pastaDados, const EntradaLog& entrada, LogErros& log,
+                          MessageSink& sink = messages());
+
+} // namespace kavro::engine

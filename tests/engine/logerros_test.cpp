@@ -1,0 +1,139 @@
+#include "engine/logerros.h"
+#include "engine/visualizadorlog.h"
+#include "tests/support/testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace kavro::engine {
+namespace {
+
+class Gravador : public MessageSink {
+public:
+    void show(MessageKind kind, const QString& text, const QString& caption) override {
+        tipo = kind;
+        texto = text;
+        titulo = caption;
+        ++vezes;
+    }
+    bool ask(const QString&, bool d, const QString&) override { return d; }
+    MessageKind tipo{};
+    QString texto, titulo;
+    int vezes = 0;
+};
+
+void escreverArquivo(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(LogErros, IdaEVoltaGuardaQuebrasAcentosEOrdem) {
+    test::TempDir dir;
+    LogErros log;
+    log.Gravar_Erro("RenunciaReceitaLDO",
+                    "ERRO 152: O valor da Renúncia apresenta valor "
+                    "negativo \rsegunda linha & <x>",
+                    7, "MÓDULO PPA - CADASTRO DE ANEXOS DA LDO (RENÚNCIA 1 COM VALOR -1,00)");
+    log.Gravar_Erro("FonteReceita", "Existe(m) código(s)\r\r", 1, "MÓDULO KAVRO - FONTES \r(Nº 1)");
+    const QString caminho = QString::fromStdString(dir.file("ERROLOG_PLA.XML"));
+    log.salvar(caminho);
+
+    LogErros lido;
+    lido.carregar(caminho);
+    ASSERT_EQ(lido.linhas().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto &a = log.linhas()[i], &b = lido.linhas()[i];
+        EXPECT_EQ(a.ARQUIVO, b.ARQUIVO);
+        EXPECT_EQ(a.LINHA, b.LINHA);
+        EXPECT_EQ(a.DESCRICAO.toStdString(), b.DESCRICAO.toStdString());
+        EXPECT_EQ(a.RESOLVER.toStdString(), b.RESOLVER.toStdString());
+        EXPECT_EQ(a.DATA, b.DATA);
+        EXPECT_EQ(a.HORA.toString("HH:mm:ss"), b.HORA.toString("HH:mm:ss"));
+    }
+
+    // The same in memory, as the database store keeps it.
+    LogErros memoria;
+    memoria.deXml(log.paraXml());
+    EXPECT_EQ(memoria.linhas().at(1).DESCRICAO.toStdString(), "Existe(m) código(s)\r\r");
+}
+
+TEST(LogErros, ArquivoDanificadoDaErroDeCargaESemPerderOConteudo) {
+    test::TempDir dir;
+    const QString caminho = QString::fromStdString(dir.file("ERROLOG_CAD.XML"));
+    const std::vector<QByteArray> danificados = {
+        "",
+        "<LOGERROS><ERRO ARQUIVO=\"A\" LINHA=\"1\"><DESCRICAO>x</DESC",
+        "<OUTRA/>",
+        "<LOGERROS><ERRO ARQUIVO=\"A\" LINHA=\"um\"/></LOGERROS>",
+        "\x00\x01\x02 lixo",
+    };
+    for (const auto& bytes : danificados) {
+        SCOPED_TRACE(bytes.toStdString());
+        escreverArquivo(caminho, bytes);
+        LogErros log;
+        log.Gravar_Erro("A", "antes", 1, "r");
+        EXPECT_THROW(log.carregar(caminho), LogLoadError);
+        EXPECT_EQ(log.linhas().size(), 1u);
+    }
+    LogErros log;
+    EXPECT_THROW(log.carregar(caminho + ".nao"), LogLoadError);
+}
+
+TEST(VisualizadorLog, NoveEntradasComSeusArquivosEMensagens) {
+    const auto& e = entradasLog();
+    ASSERT_EQ(e.size(), 9u);
+    EXPECT_EQ(e.front().legenda, "Tabelas Cadastrais");
+    EXPECT_EQ(e.front().arquivo, "ERROLOG_CAD.XML");
+    EXPECT_EQ(e.front().mensagemVazio.toStdString(),
+              "Não existe(m) erro(s) para a última geração de arquivos\rdas Tabelas Cadastrais.");
+    EXPECT_EQ(e[1].mensagemVazio.toStdString(),
+              "Não existe(m) erro(s) para a última geração de arquivos\rdo Módulo Planejamento e "
+              "Orçamento.");
+    EXPECT_EQ(e.back().legenda, "Módulo Controle Interno");
+    EXPECT_EQ(e.back().arquivo, "ERROLOG_INT.XML");
+    QStringList arquivos;
+    for (const auto& x : e)
+        arquivos << x.arquivo;
+    EXPECT_EQ(arquivos.join(','), "ERROLOG_CAD.XML,ERROLOG_PLA.XML,ERROLOG_CON.XML,ERROLOG_LIC.XML,"
+                                  "ERROLOG_TES.XML,ERROLOG_PAT.XML,ERROLOG_OBR.XML,"
+                                  "ERROLOG_CTR.XML,ERROLOG_INT.XML");
+    EXPECT_EQ(entradaLog("obr")->legenda, "Módulo Obras Públicas");
+    EXPECT_EQ(entradaLog("TRB"), nullptr);
+}
+
+TEST(VisualizadorLog, AusenteVazioOuComErros) {
+    test::TempDir dir;
+    const QString pasta = QString::fromStdString(dir.path().string());
+    const EntradaLog& tes = *entradaLog("TES");
+    Gravador g;
+    LogErros log;
+
+    EXPECT_EQ(abrirEntradaLog(pasta, tes, log, g), EstadoLog::NaoEncontrado);
+    EXPECT_EQ(g.texto, "Arquivo de Log não Econtrado!");
+    EXPECT_EQ(g.titulo, "Atenção");
+    EXPECT_EQ(g.tipo, MessageKind::Error);
+
+    LogErros().salvar(QDir(pasta).filePath("ERROLOG_TES.XML"));
+    EXPECT_EQ(abrirEntradaLog(pasta, tes, log, g), EstadoLog::Vazio);
+    EXPECT_EQ(g.texto, tes.mensagemVazio);
+    EXPECT_EQ(g.titulo, "Aviso");
+    EXPECT_EQ(g.tipo, MessageKind::Information);
+
+    LogErros achados;
+    achados.Gravar_Erro("Pagamento", "d", 3, "r");
+    achados.Gravar_Erro("Pagamento", "e", 3, "r");
+    achados.salvar(QDir(pasta).filePath("ERROLOG_TES.XML"));
+    g.vezes = 0;
+    EXPECT_EQ(abrirEntradaLog(pasta, tes, log, g), EstadoLog::ComErros);
+    EXPECT_EQ(g.vezes, 0);
+    EXPECT_EQ(log.linhas().size(), 2u);
+
+    escreverArquivo(QDir(pasta).filePath("ERROLOG_TES.XML"), "<LOGERROS><ERRO");
+    EXPECT_THROW(abrirEntradaLog(pasta, tes, log, g), LogLoadError);
+}
+
+} // namespace
+} // namespace kavro::engine
