@@ -1,2 +1,105 @@
+// The desktop program: finds "KOLV.INI", opens the base data module and shows the main
+// window with the windows of this program registered on its navigation bar.
+
+#include "engine/ui/frmgeraarquivos.h"
+#include "engine/ui/previalogerros.h"
+#include "engine/visualizadorlog.h"
+#include "shell/configerror.h"
+#include "shell/configlocator.h"
+#include "shell/cp1252.h"
+#include "shell/db/dberror.h"
+#include "shell/messagesink.h"
+#include "shell/tdm.h"
+#include "shell/ui/frmprincipal.h"
+#include "shell/ui/qtmessagesink.h"
+
+#include "app/gui/respostasautomaticas.h"
+#include "app/gui/screenshots.h"
+
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+#include <QCommandLineParser>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <memory>
+
+using namespace kavro;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kavro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("KAVRO 2024"));
+    QApplication::setApplicationVersion(TFrmPrincipalKAVRO::versao());
+
+    QCommandLineParser cl;
+    cl.addHelpOption();
+    cl.addVersionOption();
+    const QCommandLineOption iniOpt(QStringLiteral("ini"),
+                                    QStringLiteral("O KOLV.INI (ou a pasta que o contém)."),
+                                    QStringLiteral("PATH"));
+    const QCommandLineOption fotosOpt(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Grava imagens das janelas na pasta e termina."), QStringLiteral("DIR"));
+    cl.addOption(iniOpt);
+    cl.addOption(fotosOpt);
+    cl.process(app);
+
+    ui::QtMessageSink caixas;
+    gui::RespostasAutomaticas automaticas;
+    const bool fotos = cl.isSet(fotosOpt);
+    setMessageSink(fotos ? static_cast<MessageSink*>(&automaticas) : &caixas);
+
+    ConfigLocatorInputs in = ConfigLocatorInputs::fromEnvironment();
+    if (cl.isSet(iniOpt)) in.configOverride = cl.value(iniOpt);
+
+    std::unique_ptr<TDM> dm;
+    auto recusar = [&](const QString& texto, const QString& titulo) {
+        QString t = texto;
+        t.replace('\r', '\n');
+        if (fotos) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(t));
+        } else {
+            QMessageBox::critical(nullptr, titulo, t);
+        }
+        return 1;
+    };
+    try {
+        dm = std::make_unique<TDM>(locateConfigFile(in));
+    } catch (const StartupError& e) {
+        return recusar(e.message(), e.caption());
+    } catch (const ConfigError& e) {
+        return recusar(e.message(), QStringLiteral("Configuração"));
+    } catch (const db::DbError& e) {
+        return recusar(fromCp1252(e.what()), QStringLiteral("Erro na Base de Dados"));
+    }
+
+    TFrmPrincipalKAVRO principal(*dm);
+    caixas.setDono(&principal);
+    // The error-log viewer, from the main window's menu and from the generator window.
+    auto abrirLog = [&dm](QWidget* parent, const engine::EntradaLog& entrada) {
+        const auto& cli = dm->CadCli();
+        engine::ui::abrirVisualizadorLog(
+            dm->config().dataFolder(), entrada,
+            {fromCp1252(cli.FCLNT1), fromCp1252(cli.FENDERECO), fromCp1252(cli.FCNPJ)}, parent);
+    };
+    principal.adicionarBotao(QStringLiteral("Gerador - SIMAM"), QStringLiteral("Gerador  Mensal "),
+                             [&dm, abrirLog](QWidget* parent) {
+                                 engine::ui::TFrmGeraArquivos janela(*dm, parent);
+                                 janela.setAbrirLog([abrirLog](QWidget* p, const std::string& log) {
+                                     for (const auto& e : engine::entradasLog())
+                                         if (e.arquivo.toStdString() == log) abrirLog(p, e);
+                                 });
+                                 janela.exec();
+                             });
+    principal.adicionarBotao(QStringLiteral("Gerador - SIMAM"),
+                             QStringLiteral(" Log de Erros      "), [abrirLog](QWidget* parent) {
+                                 QMenu menu(parent);
+                                 for (const auto& e : engine::entradasLog())
+                                     menu.addAction(e.legenda, [&, e] { abrirLog(parent, e); });
+                                 menu.exec(QCursor::pos());
+                             });
+    if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
+    principal.show();
+    return app.exec();
+}

@@ -1,0 +1,651 @@
+#include "engine/ui/frmgeraarquivos.h"
+
+#include "engine/remessa.h"
+#include "engine/sessaotdm.h"
+#include "engine/ui/frmaguarde.h"
+#include "engine/ui/modeloarquivos.h"
+#include "engine/visualizadorlog.h"
+#include "shell/configerror.h"
+#include "shell/cp1252.h"
+#include "shell/messagesink.h"
+#include "shell/tdm.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSortFilterProxyModel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kavro::engine::ui {
+namespace {
+
+const QString kSecao = QStringLiteral("KAVRO2013");
+const char* const kMeses[] = {"01 - Janeiro ", "02 - Fevereiro", "03 - Março ",
+                              "04 - Abril",    "05 - Maio ",     "06 - Junho",
+                              "07 - Julho ",   "08 -  Agosto",   "09 - Setembro ",
+                              "10 - Outubro ", "11 - Novembro ", "12 - Dezembro"};
+const char* const kAbas[] = {"Tabelas Cadastrais/Orçamento", "Patrimônio/Obras/Contratos",
+                             "Tesouraria/Controle Interno/Tributário/Licitações",
+                             "Módulo Contábil"};
+const QString kDestaque = QStringLiteral("QCheckBox { background-color: #fff38a; }");
+
+// Upper case without accents, so that "licitacao" finds "LICITAÇÃO".
+QString dobrar(const QString& s) {
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(d.size());
+    for (QChar c : d)
+        if (c.category() != QChar::Mark_NonSpacing) r += c;
+    return r.toUpper();
+}
+
+bool arquivoDeDepuracao() {
+    return QFileInfo::exists(QCoreApplication::applicationDirPath() + "/tce_debug.config") ||
+           QFileInfo::exists(QStringLiteral("C:\\Brasolt\\KOLV_8\\tce_debug.config"));
+}
+
+} // namespace
+
+TFrmGeraArquivos::TFrmGeraArquivos(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+    setWindowTitle(QStringLiteral("Gerador de Arquivos SIM-AM"));
+    ProgressSink& progresso = *this;
+    g_ = std::make_unique<TDmGerar>(sessaoDe(dm), progresso, messages());
+    aguarde_ = new TFrmAguarde(this);
+    modelo_ = new ModeloArquivos(*g_, this);
+    ordenado_ = new QSortFilterProxyModel(this);
+    ordenado_->setSourceModel(modelo_);
+    ordenado_->setSortRole(Qt::UserRole);
+
+    paginas_ = new QStackedWidget(this);
+    paginas_->addWidget(montarPaginaGerador());
+    paginas_->addWidget(montarPaginaSelecao());
+    sql_ = new QPlainTextEdit(this);
+    sql_->setReadOnly(true);
+    paginas_->addWidget(sql_);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(paginas_);
+    resize(1000, 680);
+}
+
+TFrmGeraArquivos::~TFrmGeraArquivos() = default;
+
+void TFrmGeraArquivos::setAbrirLog(
+    std::function<void(QWidget* parent, const std::string& logErro)> abrir) {
+    abrirLog_ = std::move(abrir);
+}
+
+QWidget* TFrmGeraArquivos::montarPaginaGerador() {
+    auto* pagina = new QWidget;
+    auto* v = new QVBoxLayout(pagina);
+
+    auto* banner = new QLabel(QStringLiteral("SIM-AM - MOVIMENTO MENSAL"));
+    QFont f = banner->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    banner->setFont(f);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setStyleSheet(QStringLiteral("color: white; background-color: #1f4e79; padding: 6px;"));
+    v->addWidget(banner);
+
+    auto* topo = new QHBoxLayout;
+    auto* grupoRemessa = new QGroupBox(QStringLiteral("Selecione a Remessa de Envio"));
+    auto* gr = new QVBoxLayout(grupoRemessa);
+    rbMensal_ = new QRadioButton(QStringLiteral("Remessa Mensal"));
+    rbAbertura_ = new QRadioButton(QStringLiteral("Abertura de Exercício"));
+    rbEncerramento_ = new QRadioButton(QStringLiteral("Encerramento de Exercício"));
+    remessas_ = new QButtonGroup(this);
+    remessas_->addButton(rbMensal_, 0);
+    remessas_->addButton(rbAbertura_, 1);
+    remessas_->addButton(rbEncerramento_, 2);
+    rbMensal_->setChecked(true);
+    gr->addWidget(rbMensal_);
+    gr->addWidget(rbAbertura_);
+    gr->addWidget(rbEncerramento_);
+    btSelecionar_ = new QPushButton(QStringLiteral("Selecionar Arquivos"));
+    auto* btLimpar = new QPushButton(QStringLiteral("Limpar Selec."));
+    btLimpar->hide();
+    gr->addWidget(btSelecionar_);
+    gr->addWidget(btLimpar);
+    connect(remessas_, &QButtonGroup::idClicked, this, &TFrmGeraArquivos::remessaEscolhida);
+    connect(btSelecionar_, &QPushButton::clicked, this, [this] { paginas_->setCurrentIndex(1); });
+    connect(btLimpar, &QPushButton::clicked, this, [this] { marcarTodas(false); });
+    topo->addWidget(grupoRemessa);
+    painelSelecao_ = montarSelecao();
+    topo->addWidget(painelSelecao_, 1);
+    v->addLayout(topo);
+
+    grade_ = new QTableView;
+    grade_->setModel(ordenado_);
+    grade_->setSortingEnabled(true);
+    grade_->sortByColumn(-1, Qt::AscendingOrder); // engine order until a title is clicked
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->verticalHeader()->hide();
+    grade_->horizontalHeader()->setSectionResizeMode(ModeloArquivos::Arquivo, QHeaderView::Stretch);
+    grade_->setColumnWidth(ModeloArquivos::Status, 50);
+    grade_->setColumnWidth(ModeloArquivos::Tipo, 160);
+    v->addWidget(grade_, 1);
+
+    auto* legenda = new QHBoxLayout;
+    auto item = [&](int status, const char* texto, bool visivel = true) {
+        auto* icone = new QLabel;
+        icone->setPixmap(ModeloArquivos::iconeStatus(status).pixmap(14, 14));
+        auto* rotulo = new QLabel(QString::fromUtf8(texto));
+        icone->setVisible(visivel);
+        rotulo->setVisible(visivel);
+        legenda->addWidget(icone);
+        legenda->addWidget(rotulo);
+        legenda->addSpacing(12);
+    };
+    item(kGerado, "Gerado com Sucesso");
+    item(kComErros, "Arquivo com Erro(s)");
+    item(kSemRegistros, "Arquivo sem Registros");
+    item(kEscrevendo, "Preenchendo Arquivo");
+    item(kNaoImplementado, "Não Gerado", false);
+    legenda->addStretch();
+    v->addLayout(legenda);
+
+    auto* botoes = new QHBoxLayout;
+    btLog_ = new QToolButton;
+    btLog_->setText(QStringLiteral("Log de Erros"));
+    btLog_->setPopupMode(QToolButton::InstantPopup);
+    btLog_->setMenu(new QMenu(btLog_));
+    btLog_->hide();
+    auto* btSql = new QPushButton(QStringLiteral("SQL"));
+    btSql->setVisible(arquivoDeDepuracao());
+    connect(btSql, &QPushButton::clicked, this, [this] {
+        sql_->setPlainText(g_->sqlRegistrado());
+        paginas_->setCurrentIndex(paginas_->currentIndex() == 2 ? 0 : 2);
+    });
+    btGerar_ = new QPushButton(QStringLiteral("&Gerar Arquivos"));
+    btCancelar_ = new QPushButton(QStringLiteral("Cancela&r"));
+    connect(btGerar_, &QPushButton::clicked, this, &TFrmGeraArquivos::gerarArquivos);
+    connect(btCancelar_, &QPushButton::clicked, this, &TFrmGeraArquivos::cancelar);
+    botoes->addWidget(btLog_);
+    botoes->addWidget(btSql);
+    botoes->addStretch();
+    botoes->addWidget(btGerar_);
+    botoes->addWidget(btCancelar_);
+    v->addLayout(botoes);
+    return pagina;
+}
+
+QWidget* TFrmGeraArquivos::montarSelecao() {
+    auto* painel = new QGroupBox;
+    auto* g = new QGridLayout(painel);
+    g->addWidget(new QLabel(QStringLiteral("Pasta onde os arquivos serão salvos")), 0, 0, 1, 3);
+    edPasta_ = new QLineEdit;
+    btPasta_ = new QPushButton(QStringLiteral("..."));
+    btPasta_->setToolTip(QStringLiteral("Escolher a pasta"));
+    ckPastaAuto_ = new QCheckBox(QStringLiteral("Pastas Automáticas?"));
+    ckPastaAuto_->setChecked(true);
+    g->addWidget(edPasta_, 1, 0, 1, 2);
+    g->addWidget(btPasta_, 1, 2);
+    g->addWidget(ckPastaAuto_, 1, 3);
+
+    cbEnt_ = new QComboBox;
+    cbEnt_->setMinimumContentsLength(30);
+    cbMes_ = new QComboBox;
+    for (const char* m : kMeses)
+        cbMes_->addItem(QString::fromUtf8(m));
+    cbPacote_ = new QComboBox;
+    cbPacote_->addItems({QStringLiteral("ENVIO NORMAL"), QStringLiteral("REENVIO DE LICITAÇÃO")});
+    btLicitacoes_ = new QPushButton(QStringLiteral("&Licitações"));
+    // The tender choice of the re-send lives in its own window, not part of this program yet.
+    btLicitacoes_->setEnabled(false);
+    btLicitacoes_->hide();
+    g->addWidget(new QLabel(QStringLiteral("Entidade")), 2, 0);
+    g->addWidget(new QLabel(QStringLiteral("Mês de Referência")), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Tipo de Pacote Mensal")), 2, 2, 1, 2);
+    g->addWidget(cbEnt_, 3, 0);
+    g->addWidget(cbMes_, 3, 1);
+    g->addWidget(cbPacote_, 3, 2, 1, 2);
+    g->addWidget(btLicitacoes_, 4, 2, 1, 2);
+    g->setColumnStretch(0, 2);
+
+    connect(ckPastaAuto_, &QCheckBox::toggled, this, [this] { atualizarPasta(); });
+    connect(cbEnt_, &QComboBox::currentIndexChanged, this, [this] { atualizarPasta(); });
+    connect(cbMes_, &QComboBox::currentIndexChanged, this, [this] { atualizarPasta(); });
+    connect(cbPacote_, &QComboBox::currentIndexChanged, this, &TFrmGeraArquivos::pacoteEscolhido);
+    connect(btPasta_, &QPushButton::clicked, this, &TFrmGeraArquivos::escolherPasta);
+    return painel;
+}
+
+QWidget* TFrmGeraArquivos::montarPaginaSelecao() {
+    auto* pagina = new QWidget;
+    auto* v = new QVBoxLayout(pagina);
+    auto* titulo = new QLabel(QStringLiteral("Sel. Arquivos"));
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    v->addWidget(titulo);
+
+    auto* abas = new QTabWidget;
+    std::map<QString, QGridLayout*> grades;
+    std::map<QString, int> ocupadas;
+    for (const char* nome : kAbas) {
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        auto* conteudo = new QWidget;
+        auto* grade = new QGridLayout(conteudo);
+        grade->setAlignment(Qt::AlignTop);
+        area->setWidget(conteudo);
+        abas->addTab(area, QString::fromUtf8(nome));
+        grades[QString::fromUtf8(nome)] = grade;
+    }
+    for (const auto& m : catalogo::modulos()) {
+        const auto arquivos = catalogo::arquivosDoModulo(m.id);
+        bool algumaCaixa = false;
+        for (const auto& a : arquivos)
+            algumaCaixa = algumaCaixa || a.temCaixa();
+        if (!algumaCaixa) continue;
+        auto* caixaModulo = new QGroupBox(m.grupo.isEmpty() ? m.nome : QString());
+        auto* lv = new QVBoxLayout(caixaModulo);
+        if (!m.grupo.isEmpty()) {
+            auto* grupo = new QCheckBox(m.grupo);
+            QFont fg = grupo->font();
+            fg.setBold(true);
+            grupo->setFont(fg);
+            grupos_[m.tag] = grupo;
+            const int tag = m.tag;
+            connect(grupo, &QCheckBox::clicked, this,
+                    [this, tag](bool marcado) { marcarGrupo(tag, marcado); });
+            lv->addWidget(grupo);
+        }
+        for (const auto& a : arquivos) {
+            if (!a.temCaixa()) continue;
+            auto* c = new QCheckBox(catalogo::legenda(a));
+            c->setVisible(a.caixa == catalogo::Caixa::Visivel);
+            // Hidden boxes stay out of the layout so that they never take room.
+            if (a.caixa == catalogo::Caixa::Visivel)
+                lv->addWidget(c);
+            else
+                c->setParent(caixaModulo);
+            caixas_[std::string(a.nome)] = c;
+        }
+        const QString aba = grades.count(m.aba) ? m.aba : QString::fromUtf8(kAbas[0]);
+        const int n = ocupadas[aba]++;
+        grades[aba]->addWidget(caixaModulo, n / 2, n % 2, Qt::AlignTop);
+    }
+    v->addWidget(abas, 1);
+
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(new QLabel(QStringLiteral("Pesquisar:")));
+    edPesquisa_ = new QLineEdit;
+    edPesquisa_->setClearButtonEnabled(true);
+    lbOcorrencias_ = new QLabel(QStringLiteral("0 Ocorrências"));
+    lbOcorrencias_->hide();
+    ckTodos_ = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos"));
+    auto* btFechar = new QPushButton(QStringLiteral("&Fechar seleção"));
+    baixo->addWidget(edPesquisa_, 1);
+    baixo->addWidget(lbOcorrencias_);
+    baixo->addSpacing(20);
+    baixo->addWidget(ckTodos_);
+    baixo->addStretch();
+    baixo->addWidget(btFechar);
+    v->addLayout(baixo);
+    connect(edPesquisa_, &QLineEdit::textChanged, this, &TFrmGeraArquivos::pesquisar);
+    connect(ckTodos_, &QCheckBox::clicked, this, &TFrmGeraArquivos::marcarTodas);
+    connect(btFechar, &QPushButton::clicked, this, [this] { paginas_->setCurrentIndex(0); });
+    return pagina;
+}
+
+QCheckBox* TFrmGeraArquivos::caixa(std::string_view arquivo) const {
+    const auto it = caixas_.find(arquivo);
+    return it == caixas_.end() ? nullptr : it->second;
+}
+
+QCheckBox* TFrmGeraArquivos::caixaGrupo(int tag) const {
+    const auto it = grupos_.find(tag);
+    return it == grupos_.end() ? nullptr : it->second;
+}
+
+int TFrmGeraArquivos::caixasMarcadas() const {
+    int n = 0;
+    for (const auto& [nome, c] : caixas_)
+        n += c->isChecked() ? 1 : 0;
+    return n;
+}
+
+// ------------------------------------------------------------------ opening and closing
+
+void TFrmGeraArquivos::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (iniciado_) return;
+    iniciado_ = true;
+    paginas_->setCurrentIndex(0);
+    carregarConfiguracoes();
+    btLog_->hide();
+    carregarEntidades();
+}
+
+void TFrmGeraArquivos::carregarConfiguracoes() {
+    const IniFile& ini = dm_.ini();
+    if (ini.readString(kSecao, QStringLiteral("PASTAAUTOMATICA"), QStringLiteral("S")) != "S") {
+        const QSignalBlocker b(ckPastaAuto_);
+        ckPastaAuto_->setChecked(false);
+        edPasta_->setText(ini.readString(kSecao, QStringLiteral("PASTACAMINHO")));
+    }
+}
+
+void TFrmGeraArquivos::salvarConfiguracoes() {
+    try {
+        IniFile& ini = dm_.ini();
+        if (ckPastaAuto_->isChecked()) {
+            ini.writeString(kSecao, QStringLiteral("PASTAAUTOMATICA"), QStringLiteral("S"));
+        } else {
+            ini.writeString(kSecao, QStringLiteral("PASTAAUTOMATICA"), QStringLiteral("N"));
+            ini.writeString(kSecao, QStringLiteral("PASTACAMINHO"), edPasta_->text());
+        }
+    } catch (const ConfigError& e) {
+        messages().show(MessageKind::Warning, e.message(), QStringLiteral("Atenção"));
+    }
+}
+
+void TFrmGeraArquivos::carregarEntidades() {
+    const QSignalBlocker b(cbEnt_);
+    cbEnt_->clear();
+    for (const Entidade& e : dm_.entidades().todas()) {
+        if (e.codaudesp.find_first_not_of(' ') == std::string::npos) {
+            messages().show(MessageKind::Warning,
+                            QStringLiteral("A entidade ") + fromCp1252(e.nome) +
+                                QStringLiteral(" não possui código do TCE informado em seu "
+                                               "cadastro. \r Verifique em Parâmetros, Config. "
+                                               "da Entidade!"),
+                            QStringLiteral("Atenção"));
+            return;
+        }
+        cbEnt_->addItem(QString::fromStdString(e.numero()) + " - " + fromCp1252(e.nome).toUpper(),
+                        e.empresa);
+    }
+    cbEnt_->setCurrentIndex(cbEnt_->count() > 0 ? 0 : -1);
+    {
+        const QSignalBlocker bm(cbMes_);
+        cbMes_->setCurrentIndex(0);
+    }
+    atualizarPasta();
+    rbMensal_->setChecked(true);
+    aplicarMensal();
+}
+
+void TFrmGeraArquivos::closeEvent(QCloseEvent* e) {
+    if (executando_) {
+        // The run owns the window until it stops: closing asks it to stop first.
+        cancelar();
+        e->ignore();
+        return;
+    }
+    salvarConfiguracoes();
+    QDialog::closeEvent(e);
+}
+
+void TFrmGeraArquivos::reject() {
+    if (executando_) {
+        cancelar();
+        return;
+    }
+    salvarConfiguracoes();
+    QDialog::reject();
+}
+
+// ------------------------------------------------------------------ entity, month, folder
+
+int TFrmGeraArquivos::empresaEscolhida() const {
+    return cbEnt_->currentIndex() < 0 ? 0 : cbEnt_->currentData().toInt();
+}
+
+int TFrmGeraArquivos::tipoEntidade() const {
+    return dm_.entidades().tipo(empresaEscolhida());
+}
+
+void TFrmGeraArquivos::atualizarPasta() {
+    if (cbEnt_->currentIndex() < 0) return;
+    const int empresa = empresaEscolhida();
+    const QString servidor = dm_.VarLocalServidor;
+    const QString pasta =
+        pastaAutomatica(servidor, empresa, dm_.CadCli().FExercicio, cbMes_->currentIndex() + 1);
+    dm_.VarLocalArquivos = pasta;
+    QDir().mkpath(servidor);
+    QDir().mkpath(QDir(servidor).filePath(QString::asprintf("%03d", empresa)));
+    if (ckPastaAuto_->isChecked()) {
+        edPasta_->setText(pasta);
+        QDir().mkpath(pasta);
+    }
+}
+
+void TFrmGeraArquivos::escolherPasta() {
+    const QString d = QFileDialog::getExistingDirectory(this, QString(), edPasta_->text());
+    if (d.isEmpty()) return;
+    edPasta_->setText(QDir::toNativeSeparators(d) + QDir::separator());
+}
+
+// ------------------------------------------------------------------ remittance presets
+
+void TFrmGeraArquivos::aplicarPreset(catalogo::TipoRemessa tipo) {
+    for (auto& [nome, c] : caixas_)
+        c->setChecked(false);
+    for (auto nome : catalogo::caixasMarcadas(tipo, tipoEntidade()))
+        if (auto* c = caixa(nome)) c->setChecked(true);
+    for (auto& [tag, c] : grupos_)
+        c->setChecked(tipo == catalogo::TipoRemessa::Mensal);
+}
+
+void TFrmGeraArquivos::aplicarMensal() {
+    cbMes_->setEnabled(true);
+    cbPacote_->setEnabled(true);
+    g_->TIPO_IDPESSOA = std::to_string(tipoEntidade());
+    aplicarPreset(catalogo::TipoRemessa::Mensal);
+}
+
+void TFrmGeraArquivos::remessaEscolhida(int id) {
+    using catalogo::TipoRemessa;
+    if (id == 0) {
+        aplicarMensal();
+        return;
+    }
+    const bool abertura = id == 1;
+    const QString nome = abertura ? QStringLiteral("Abertura de Exercício")
+                                  : QStringLiteral("Encerramento de Exercício");
+    if (!messages().ask(QStringLiteral("Deseja marcar somente os arquivos da remessa \"") + nome +
+                            "\"?",
+                        false, QStringLiteral("Aviso"))) {
+        rbMensal_->setChecked(true);
+        aplicarMensal();
+        return;
+    }
+    g_->TIPO_IDPESSOA = std::to_string(tipoEntidade());
+    aplicarPreset(abertura ? TipoRemessa::Abertura : TipoRemessa::Encerramento);
+    {
+        const QSignalBlocker b(cbPacote_);
+        cbPacote_->setCurrentIndex(0);
+    }
+    cbPacote_->setEnabled(false);
+    cbMes_->setCurrentIndex(abertura ? 0 : 11);
+    cbMes_->setEnabled(false);
+}
+
+void TFrmGeraArquivos::pacoteEscolhido(int indice) {
+    const bool reenvio = indice == 1;
+    btLicitacoes_->setVisible(reenvio);
+    for (auto* b : remessas_->buttons())
+        b->setEnabled(!reenvio);
+    if (reenvio) {
+        remessas_->setExclusive(false);
+        for (auto* b : remessas_->buttons())
+            b->setChecked(false);
+        remessas_->setExclusive(true);
+        aplicarPreset(catalogo::TipoRemessa::Reenvio);
+    } else {
+        rbMensal_->setChecked(true);
+        aplicarMensal();
+    }
+}
+
+void TFrmGeraArquivos::marcarGrupo(int tag, bool marcado) {
+    for (const auto& a : catalogo::arquivos())
+        if (a.temCaixa() && catalogo::modulo(a.modulo).tag == tag)
+            if (auto* c = caixa(a.nome)) c->setChecked(marcado);
+}
+
+void TFrmGeraArquivos::marcarTodas(bool marcado) {
+    for (auto& [nome, c] : caixas_)
+        c->setChecked(marcado);
+    for (auto& [tag, c] : grupos_)
+        c->setChecked(marcado);
+}
+
+void TFrmGeraArquivos::pesquisar(const QString& texto) {
+    const QString procura = dobrar(texto.trimmed());
+    int n = 0;
+    for (auto& [nome, c] : caixas_) {
+        // Hidden boxes are never highlighted nor counted: the user cannot see them.
+        const bool conta =
+            !procura.isEmpty() && !c->isHidden() && dobrar(c->text()).contains(procura);
+        c->setStyleSheet(conta ? kDestaque : QString());
+        n += conta ? 1 : 0;
+    }
+    lbOcorrencias_->setVisible(!procura.isEmpty());
+    lbOcorrencias_->setText(QString::number(n) + QStringLiteral(" Ocorrências"));
+}
+
+// ------------------------------------------------------------------ the run
+
+void TFrmGeraArquivos::habilitarSelecao(bool sim) {
+    painelSelecao_->setEnabled(sim);
+    for (auto* b : remessas_->buttons())
+        b->setEnabled(sim && cbPacote_->currentIndex() == 0);
+    btSelecionar_->setEnabled(sim);
+    btGerar_->setEnabled(sim);
+    btLog_->setEnabled(sim);
+    paginas_->widget(1)->setEnabled(sim);
+    // The main window's navigation is already blocked: this window is modal. Disabling the
+    // main window would disable this one with it, cancel button included.
+}
+
+void TFrmGeraArquivos::gerarArquivos() {
+    if (executando_) return;
+    using catalogo::TipoRemessa;
+    btLog_->hide();
+    PedidoRemessa pedido;
+    pedido.empresa = empresaEscolhida();
+    pedido.mes = cbMes_->currentIndex() + 1;
+    pedido.tipo = cbPacote_->currentIndex() == 1 ? TipoRemessa::Reenvio
+                  : rbAbertura_->isChecked()     ? TipoRemessa::Abertura
+                  : rbEncerramento_->isChecked() ? TipoRemessa::Encerramento
+                                                 : TipoRemessa::Mensal;
+    std::vector<std::string> marcadas;
+    for (const auto& a : catalogo::arquivos())
+        if (auto* c = caixa(a.nome); c && c->isChecked()) marcadas.emplace_back(a.nome);
+    pedido.arquivos = std::move(marcadas);
+    pedido.pasta = edPasta_->text().trimmed();
+    if (pedido.pasta.isEmpty()) {
+        messages().show(MessageKind::Warning,
+                        QStringLiteral("Informe a pasta onde os arquivos serão salvos."),
+                        QStringLiteral("Atenção"));
+        return;
+    }
+
+    executando_ = true;
+    habilitarSelecao(false);
+    aguarde_->criar(QString(), QStringLiteral("Aguarde a conclusão da geração dos arquivos!"));
+    ResultadoRemessa r;
+    bool falhou = false;
+    try {
+        r = gerarRemessa(*g_, dm_.entidades(), pedido);
+    } catch (const RemessaRecusada& e) {
+        falhou = true;
+        aguarde_->destruir();
+        messages().show(MessageKind::Error, e.mensagem(), QStringLiteral("Aviso"));
+    } catch (const std::exception& e) {
+        falhou = true;
+        aguarde_->destruir();
+        messages().show(MessageKind::Error, fromCp1252(e.what()), QStringLiteral("Atenção"));
+    }
+    aguarde_->destruir();
+    modelo_->recarregar();
+    sql_->setPlainText(g_->sqlRegistrado());
+    executando_ = false;
+    habilitarSelecao(true);
+    if (grade_->model()->rowCount() > 0) grade_->selectRow(0);
+    if (falhou) return;
+    if (r.cancelada) {
+        messages().show(MessageKind::Information, QStringLiteral("Progresso Cancelado"));
+    } else if (r.existeErro) {
+        montarMenuLog();
+        btLog_->show();
+        messages().show(MessageKind::Error,
+                        QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o "
+                                       "relatório de Log de erros."),
+                        QStringLiteral("Atenção"));
+    } else {
+        messages().show(MessageKind::Information, QStringLiteral("Arquivos gerados com sucesso."),
+                        QStringLiteral("Atenção"));
+    }
+}
+
+void TFrmGeraArquivos::cancelar() {
+    if (!executando_) {
+        close();
+        return;
+    }
+    g_->PararProgresso = 1;
+}
+
+void TFrmGeraArquivos::montarMenuLog() {
+    QMenu* menu = btLog_->menu();
+    menu->clear();
+    for (const EntradaLog& entrada : entradasLog()) {
+        QAction* a = menu->addAction(entrada.legenda);
+        const std::string arquivo = entrada.arquivo.toStdString();
+        // Modules whose last run recorded findings stand out in light red.
+        if (g_->tagsMenu.count(arquivo) > 0) a->setIcon(ModeloArquivos::iconeStatus(kComErros));
+        a->setEnabled(static_cast<bool>(abrirLog_));
+        connect(a, &QAction::triggered, this, [this, arquivo] {
+            if (abrirLog_) abrirLog_(this, arquivo);
+        });
+    }
+}
+
+// ------------------------------------------------------------------ progress
+
+void TFrmGeraArquivos::criar(const QString& modulo, const QString& titulo) {
+    aguarde_->criar(modulo, titulo);
+    modelo_->recarregar();
+}
+void TFrmGeraArquivos::total(long long rows) {
+    aguarde_->total(rows);
+}
+void TFrmGeraArquivos::inc() {
+    aguarde_->inc();
+}
+void TFrmGeraArquivos::zerar() {
+    aguarde_->zerar();
+}
+void TFrmGeraArquivos::destruir() {
+    aguarde_->destruir();
+}
+void TFrmGeraArquivos::processEvents() {
+    aguarde_->processEvents();
+}
+
+} // namespace kavro::engine::ui

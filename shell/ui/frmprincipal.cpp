@@ -1,0 +1,171 @@
+#include "shell/ui/frmprincipal.h"
+
+#include "shell/cp1252.h"
+#include "shell/messagesink.h"
+#include "shell/tdm.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#ifndef KAVRO_VERSION
+#define KAVRO_VERSION "0.0.0.0"
+#endif
+
+namespace kavro {
+namespace {
+
+const QString kGrupoGerador = QStringLiteral("Gerador - SIMAM");
+
+void emDesenvolvimento(QWidget*) {
+    messages().show(MessageKind::Information, QStringLiteral("Em Desenvolvimento!"));
+}
+
+QLabel* painelStatus(QStatusBar* barra, int largura) {
+    auto* l = new QLabel;
+    l->setMinimumWidth(largura);
+    l->setFrameShape(QFrame::StyledPanel);
+    barra->addPermanentWidget(l);
+    return l;
+}
+
+} // namespace
+
+QString TFrmPrincipalKAVRO::versao() {
+    return QStringLiteral(KAVRO_VERSION);
+}
+
+TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(parent), dm_(dm) {
+    definirTitulo();
+
+    paginas_ = new QTabWidget;
+    paginas_->addTab(montarPagina(barraSimAm_), QStringLiteral("SIM-AM"));
+    paginas_->addTab(montarPagina(barraPca_), QStringLiteral("SIM-PCA"));
+
+    auto* central = new QWidget;
+    auto* v = new QVBoxLayout(central);
+    v->addWidget(paginas_, 1);
+    auto* rodape = new QHBoxLayout;
+    auto* btSair = new QPushButton(QStringLiteral("Sair"));
+    btSair->setMinimumWidth(120);
+    connect(btSair, &QPushButton::clicked, this, &TFrmPrincipalKAVRO::sair);
+    rodape->addWidget(btSair);
+    rodape->addStretch();
+    v->addLayout(rodape);
+    setCentralWidget(central);
+
+    // The generator group comes first, so it is the open one at start.
+    adicionar(barraSimAm_, gruposSimAm_, kGrupoGerador, QString(), nullptr);
+    adicionarBotaoPca(QStringLiteral("Gerador TXT"), QStringLiteral("Gerador TXT"),
+                      emDesenvolvimento);
+    adicionarBotaoPca(QStringLiteral("Gerador TXT"), QStringLiteral("Log de Erros"),
+                      emDesenvolvimento);
+    adicionar(barraPca_, gruposPca_, QStringLiteral("Configurações"), QString(), nullptr);
+    adicionar(barraPca_, gruposPca_, QStringLiteral("Relacionamentos"), QString(), nullptr);
+    adicionar(barraPca_, gruposPca_, QStringLiteral("Cadastros"), QString(), nullptr);
+
+    cliente_ = painelStatus(statusBar(), 320);
+    exercicio_ = painelStatus(statusBar(), 110);
+    versao_ = painelStatus(statusBar(), 130);
+    relogio_ = painelStatus(statusBar(), 80);
+    preencherStatus();
+    timer_ = new QTimer(this);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        relogio_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    });
+    timer_->start(1000);
+
+    resize(1200, 700);
+}
+
+void TFrmPrincipalKAVRO::definirTitulo() {
+    const QString marca = QCoreApplication::applicationDirPath() + "/kavro2019.exe";
+    const QFileInfo f(marca);
+    if (f.exists()) {
+        setWindowTitle(QStringLiteral("KOLV 8.0 - MÓDULO KAVRO - Atualizado dia ") +
+                       f.lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + "   " +
+                       QStringLiteral("Versão : ") + versao());
+    } else {
+        const QString t = QGuiApplication::applicationDisplayName();
+        setWindowTitle(t.isEmpty() ? QStringLiteral("KAVRO 2024") : t);
+    }
+}
+
+QWidget* TFrmPrincipalKAVRO::montarPagina(QToolBox*& barra) {
+    auto* pagina = new QWidget;
+    auto* h = new QHBoxLayout(pagina);
+    barra = new QToolBox;
+    barra->setFixedWidth(230);
+    h->addWidget(barra);
+    // The background shown while no inner window is open.
+    auto* fundo = new QLabel(QStringLiteral("KAVRO\nSIM-AM"));
+    fundo->setAlignment(Qt::AlignCenter);
+    QFont f = fundo->font();
+    f.setPointSize(36);
+    f.setBold(true);
+    fundo->setFont(f);
+    fundo->setStyleSheet(QStringLiteral(
+        "QLabel { color: rgba(255,255,255,200); background: qlineargradient(x1:0, y1:0, x2:1, "
+        "y2:1, stop:0 #1f4e79, stop:1 #6fa8dc); border-radius: 6px; }"));
+    h->addWidget(fundo, 1);
+    return pagina;
+}
+
+QToolButton* TFrmPrincipalKAVRO::adicionarBotao(const QString& grupo, const QString& legenda,
+                                                Abrir abrir) {
+    return adicionar(barraSimAm_, gruposSimAm_, grupo, legenda, std::move(abrir));
+}
+
+QToolButton* TFrmPrincipalKAVRO::adicionarBotaoPca(const QString& grupo, const QString& legenda,
+                                                   Abrir abrir) {
+    return adicionar(barraPca_, gruposPca_, grupo, legenda, std::move(abrir));
+}
+
+QToolButton* TFrmPrincipalKAVRO::adicionar(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
+                                           const QString& grupo, const QString& legenda,
+                                           Abrir abrir) {
+    auto it = grupos.find(grupo);
+    if (it == grupos.end()) {
+        auto* folha = new QWidget;
+        auto* v = new QVBoxLayout(folha);
+        v->setAlignment(Qt::AlignTop);
+        barra->addItem(folha, grupo);
+        it = grupos.emplace(grupo, v).first;
+    }
+    if (legenda.isNull()) return nullptr;
+    auto* b = new QToolButton;
+    b->setText(legenda);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setMinimumHeight(40);
+    it->second->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, abrir = std::move(abrir)] {
+        if (abrir) abrir(this);
+    });
+    return b;
+}
+
+void TFrmPrincipalKAVRO::preencherStatus() {
+    const TCadCli& c = dm_.CadCli();
+    cliente_->setText(fromCp1252(c.FCLNT1));
+    exercicio_->setText(QStringLiteral("EXERC:") + fromCp1252(c.FExercicio));
+    versao_->setText(QStringLiteral("VRS: ") + versao());
+    relogio_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void TFrmPrincipalKAVRO::sair() {
+    if (messages().ask(QStringLiteral("Deseja sair do Sistema?"), false, QStringLiteral("Atenção")))
+        close();
+}
+
+} // namespace kavro

@@ -1,0 +1,63 @@
+#pragma once
+// The program's main window: the "SIM-AM" and "SIM-PCA" pages with their navigation bars,
+// a background panel and the status bar (client, exercise, version, clock). The windows it
+// opens live in libraries above this one, so the program registers their buttons here.
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+class QLabel;
+class QToolBox;
+class QToolButton;
+class QTabWidget;
+class QTimer;
+class QVBoxLayout;
+
+namespace kavro {
+
+class TDM;
+
+class TFrmPrincipalKAVRO : public QMainWindow {
+    Q_OBJECT
+public:
+    using Abrir = std::function<void(QWidget* parent)>;
+
+    explicit TFrmPrincipalKAVRO(TDM& dm, QWidget* parent = nullptr);
+
+    // A button of the "SIM-AM" navigation bar; the group is created on first use, in the
+    // order of the calls. Answers the button (its caption may use "\n" for two lines).
+    QToolButton* adicionarBotao(const QString& grupo, const QString& legenda, Abrir abrir);
+    // The same on the "SIM-PCA" page.
+    QToolButton* adicionarBotaoPca(const QString& grupo, const QString& legenda, Abrir abrir);
+
+    // "Sair": asks before ending the program.
+    void sair();
+
+    QTabWidget* paginas() const { return paginas_; }
+    QToolBox* barraSimAm() const { return barraSimAm_; }
+    QLabel* rotuloCliente() const { return cliente_; }
+    QLabel* rotuloExercicio() const { return exercicio_; }
+    QLabel* rotuloVersao() const { return versao_; }
+    QLabel* rotuloRelogio() const { return relogio_; }
+
+    static QString versao();
+
+private:
+    QToolButton* adicionar(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
+                           const QString& grupo, const QString& legenda, Abrir abrir);
+    QWidget* montarPagina(QToolBox*& barra);
+    void preencherStatus();
+    void definirTitulo();
+
+    TDM& dm_;
+    QTabWidget* paginas_;
+    QToolBox* barraSimAm_;
+    QToolBox* barraPca_;
+    std::map<QString, QVBoxLayout*> gruposSimAm_, gruposPca_;
+    QLabel *cliente_, *exercicio_, *versao_, *relogio_;
+    QTimer* timer_;
+};
+
+} // namespace kavro

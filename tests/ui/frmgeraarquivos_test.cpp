@@ -1,0 +1,289 @@
+#include "engine/catalogo.h"
+#include "engine/remessa.h"
+#include "engine/ui/frmgeraarquivos.h"
+#include "engine/ui/modeloarquivos.h"
+#include "tests/ui/sessaoteste.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace kavro;
+using namespace kavro::engine;
+using engine::ui::TFrmGeraArquivos;
+using kavro::test::MensagensGravadas;
+using kavro::test::SessaoTeste;
+
+namespace {
+
+void entidadesPadrao(db::Connection& c) {
+    c.execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'MUNIC\xCDPIO TESTE', '2024')");
+    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+              "(1, 'Prefeitura', '0001234', 1)");
+    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+              "(2, 'C\xE2mara', '0005678', 2)");
+}
+
+std::set<std::string> marcadas(const TFrmGeraArquivos& w) {
+    std::set<std::string> r;
+    for (const auto& a : catalogo::arquivos())
+        if (auto* c = w.caixa(a.nome); c && c->isChecked()) r.emplace(a.nome);
+    return r;
+}
+
+std::set<std::string> esperadas(catalogo::TipoRemessa tipo, int tipoEntidade) {
+    std::set<std::string> r;
+    for (auto n : catalogo::caixasMarcadas(tipo, tipoEntidade))
+        r.emplace(n);
+    return r;
+}
+
+int caixasNoCatalogo() {
+    int n = 0;
+    for (const auto& a : catalogo::arquivos())
+        n += a.temCaixa() ? 1 : 0;
+    return n;
+}
+
+struct GeradorJanela : ::testing::Test {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao{entidadesPadrao};
+    QWidget principal; // stands for the main window that opens the generator
+    std::unique_ptr<TFrmGeraArquivos> w;
+
+    void SetUp() override {
+        principal.show();
+        w = std::make_unique<TFrmGeraArquivos>(sessao.dm(), &principal);
+        w->show();
+    }
+};
+
+TEST_F(GeradorJanela, AbreComEntidadesJaneiroEMensalMarcandoTudo) {
+    ASSERT_EQ(w->entidade()->count(), 2);
+    EXPECT_EQ(w->entidade()->itemText(0), QStringLiteral("001 - PREFEITURA"));
+    EXPECT_EQ(w->entidade()->itemText(1), QStringLiteral("002 - CÂMARA"));
+    EXPECT_EQ(w->mes()->currentText(), QStringLiteral("01 - Janeiro "));
+    EXPECT_TRUE(w->remessaMensal()->isChecked());
+    EXPECT_EQ(w->caixasMarcadas(), caixasNoCatalogo());
+    EXPECT_FALSE(w->marcarTodos()->isChecked());
+    EXPECT_TRUE(w->pastasAutomaticas()->isChecked());
+    EXPECT_TRUE(w->botaoLog()->isHidden());
+    EXPECT_TRUE(mensagens.vistas.empty());
+}
+
+TEST_F(GeradorJanela, EntidadeTipo2DesmarcaOsArquivosQueNaoLheCabem) {
+    w->entidade()->setCurrentIndex(1);
+    w->remessaMensal()->click();
+    EXPECT_EQ(marcadas(*w), esperadas(catalogo::TipoRemessa::Mensal, 2));
+    int naoTipo2 = 0;
+    for (const auto& a : catalogo::arquivos())
+        if (a.temCaixa() && a.naoTipo2) {
+            ++naoTipo2;
+            EXPECT_FALSE(w->caixa(a.nome)->isChecked()) << a.nome;
+        }
+    EXPECT_GT(naoTipo2, 0);
+    EXPECT_EQ(w->caixasMarcadas(), caixasNoCatalogo() - naoTipo2);
+}
+
+TEST_F(GeradorJanela, AberturaRespondidaNaoVoltaParaAMensal) {
+    mensagens.respostas = {false};
+    w->remessaAbertura()->click();
+    ASSERT_EQ(mensagens.perguntas.size(), 1u);
+    EXPECT_EQ(
+        mensagens.perguntas[0],
+        QStringLiteral("Deseja marcar somente os arquivos da remessa \"Abertura de Exercício\"?"));
+    EXPECT_TRUE(w->remessaMensal()->isChecked());
+    EXPECT_EQ(w->caixasMarcadas(), caixasNoCatalogo());
+    EXPECT_TRUE(w->mes()->isEnabled());
+}
+
+TEST_F(GeradorJanela, AberturaEEncerramentoTravamMesEPacote) {
+    struct Caso {
+        QRadioButton* (TFrmGeraArquivos::*botao)() const;
+        catalogo::TipoRemessa tipo;
+        int mes;
+    };
+    for (const Caso& c :
+         {Caso{&TFrmGeraArquivos::remessaAbertura, catalogo::TipoRemessa::Abertura, 0},
+          Caso{&TFrmGeraArquivos::remessaEncerramento, catalogo::TipoRemessa::Encerramento, 11}}) {
+        w->mes()->setCurrentIndex(5);
+        mensagens.respostas = {true};
+        ((*w).*c.botao)()->click();
+        EXPECT_EQ(marcadas(*w), esperadas(c.tipo, 1));
+        EXPECT_EQ(w->mes()->currentIndex(), c.mes);
+        EXPECT_FALSE(w->mes()->isEnabled());
+        EXPECT_EQ(w->tipoPacote()->currentText(), QStringLiteral("ENVIO NORMAL"));
+        EXPECT_FALSE(w->tipoPacote()->isEnabled());
+        w->remessaMensal()->click();
+        EXPECT_TRUE(w->mes()->isEnabled());
+        EXPECT_TRUE(w->tipoPacote()->isEnabled());
+        EXPECT_EQ(w->caixasMarcadas(), caixasNoCatalogo());
+    }
+    EXPECT_EQ(w->mes()->itemText(11), QStringLiteral("12 - Dezembro"));
+    EXPECT_TRUE(marcadas(*w).count("DiarioContabilidade") == 1 ||
+                w->caixa("DiarioContabilidade") == nullptr);
+}
+
+TEST_F(GeradorJanela, ReenvioDeLicitacaoLimpaAsRemessasEVoltaAoNormal) {
+    w->tipoPacote()->setCurrentIndex(1);
+    EXPECT_EQ(marcadas(*w), esperadas(catalogo::TipoRemessa::Reenvio, 1));
+    for (auto* b : {w->remessaMensal(), w->remessaAbertura(), w->remessaEncerramento()}) {
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_FALSE(b->isEnabled());
+    }
+    w->tipoPacote()->setCurrentIndex(0);
+    EXPECT_TRUE(w->remessaMensal()->isChecked());
+    EXPECT_TRUE(w->remessaAbertura()->isEnabled());
+    EXPECT_EQ(w->caixasMarcadas(), caixasNoCatalogo());
+}
+
+TEST_F(GeradorJanela, CaixaDeGrupoEMarcarTodos) {
+    const auto& cad = catalogo::modulo(catalogo::Modulo::Cadastros);
+    QCheckBox* grupo = w->caixaGrupo(cad.tag);
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->text(), cad.grupo);
+    grupo->click(); // checked at start: clears the module
+    for (const auto& a : catalogo::arquivosDoModulo(catalogo::Modulo::Cadastros))
+        if (a.temCaixa()) EXPECT_FALSE(w->caixa(a.nome)->isChecked()) << a.nome;
+    for (const auto& a : catalogo::arquivosDoModulo(catalogo::Modulo::Contabil))
+        if (a.temCaixa()) EXPECT_TRUE(w->caixa(a.nome)->isChecked()) << a.nome;
+
+    w->marcarTodos()->click();
+    EXPECT_EQ(w->caixasMarcadas(), caixasNoCatalogo());
+    w->marcarTodos()->click();
+    EXPECT_EQ(w->caixasMarcadas(), 0);
+    EXPECT_TRUE(w->pastasAutomaticas()->isChecked());
+}
+
+TEST_F(GeradorJanela, PesquisaIgnoraAcentosECaixaEContaOcorrencias) {
+    int esperado = 0;
+    for (const auto& a : catalogo::arquivos())
+        if (a.caixa == catalogo::Caixa::Visivel &&
+            catalogo::legenda(a).toUpper().contains(QStringLiteral("LICITA")))
+            ++esperado;
+    ASSERT_GT(esperado, 0);
+    for (const QString& texto : {QStringLiteral("licita"), QStringLiteral("LÍCITA")}) {
+        w->pesquisa()->setText(texto);
+        EXPECT_FALSE(w->ocorrencias()->isHidden());
+        EXPECT_EQ(w->ocorrencias()->text(), QString::number(esperado) + " Ocorrências")
+            << texto.toStdString();
+    }
+    w->pesquisa()->setText(QStringLiteral("zzzz nada"));
+    EXPECT_EQ(w->ocorrencias()->text(), QStringLiteral("0 Ocorrências"));
+    w->pesquisa()->clear();
+    EXPECT_TRUE(w->ocorrencias()->isHidden());
+}
+
+TEST_F(GeradorJanela, PastaAutomaticaSegueEntidadeEMesEAManualFica) {
+    const QString servidor = sessao.dm().VarLocalServidor;
+    EXPECT_EQ(w->pasta()->text(), pastaAutomatica(servidor, 1, "2024", 1));
+    EXPECT_TRUE(QDir(w->pasta()->text()).exists());
+    w->mes()->setCurrentIndex(2);
+    EXPECT_EQ(w->pasta()->text(), pastaAutomatica(servidor, 1, "2024", 3));
+    w->entidade()->setCurrentIndex(1);
+    EXPECT_EQ(w->pasta()->text(), pastaAutomatica(servidor, 2, "2024", 3));
+
+    w->pastasAutomaticas()->setChecked(false);
+    const QString manual = QString::fromStdString(sessao.pasta()) + "/manual/";
+    w->pasta()->setText(manual);
+    w->mes()->setCurrentIndex(4);
+    EXPECT_EQ(w->pasta()->text(), manual);
+
+    w->close(); // keeps the manual choice in the configuration
+    const IniFile ini = IniFile::open(sessao.ini());
+    EXPECT_EQ(ini.readString("KAVRO2013", "PASTAAUTOMATICA"), QStringLiteral("N"));
+    EXPECT_EQ(ini.readString("KAVRO2013", "PASTACAMINHO"), manual);
+
+    TFrmGeraArquivos outra(sessao.dm());
+    outra.show();
+    EXPECT_FALSE(outra.pastasAutomaticas()->isChecked());
+    EXPECT_EQ(outra.pasta()->text(), manual);
+}
+
+TEST_F(GeradorJanela, GeracaoPreencheAGradeEAvisaOFim) {
+    w->gerarArquivos();
+    EXPECT_FALSE(w->executando());
+    const auto& lista = w->gerador().CdsArquivos();
+    ASSERT_FALSE(lista.empty());
+    QAbstractItemModel* m = w->grade()->model();
+    ASSERT_EQ(m->rowCount(), static_cast<int>(lista.size()));
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo de Arquivo"));
+    EXPECT_EQ(m->index(0, 1).data().toString(), lista.front().ARQUIVO);
+    ASSERT_FALSE(mensagens.vistas.empty());
+    const QString fim = mensagens.vistas.back().texto;
+    if (w->gerador().ExisteErro) {
+        EXPECT_EQ(fim, QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o relatório "
+                                      "de Log de erros."));
+        EXPECT_FALSE(w->botaoLog()->isHidden());
+    } else {
+        EXPECT_EQ(fim, QStringLiteral("Arquivos gerados com sucesso."));
+        EXPECT_TRUE(w->botaoLog()->isHidden());
+    }
+    for (const auto& r : lista)
+        if (r.STATUS == kGerado || r.STATUS == kSemRegistros)
+            EXPECT_TRUE(QFile::exists(w->pasta()->text() + r.ARQUIVO)) << r.ARQUIVO.toStdString();
+
+    // Clicking a title sorts by that column.
+    w->grade()->sortByColumn(ui::ModeloArquivos::Arquivo, Qt::DescendingOrder);
+    QStringList nomes;
+    for (int i = 0; i < m->rowCount(); ++i)
+        nomes << m->index(i, 1).data().toString();
+    QStringList ordenados = nomes;
+    std::sort(ordenados.begin(), ordenados.end(), std::greater<>());
+    EXPECT_EQ(nomes, ordenados);
+    EXPECT_TRUE(w->botaoGerar()->isEnabled());
+}
+
+TEST_F(GeradorJanela, CancelarDuranteAGeracao) {
+    QTimer insistente;
+    insistente.setInterval(0);
+    bool soCancelarVivo = false;
+    QObject::connect(&insistente, &QTimer::timeout, [&] {
+        if (!w->executando()) return;
+        soCancelarVivo = w->botaoCancelar()->isEnabled() && !w->botaoGerar()->isEnabled() &&
+                         !w->entidade()->isEnabled();
+        w->botaoCancelar()->click();
+    });
+    insistente.start();
+    w->gerarArquivos();
+    insistente.stop();
+    EXPECT_TRUE(soCancelarVivo);
+    EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Progresso Cancelado")));
+    EXPECT_TRUE(w->botaoGerar()->isEnabled());
+    EXPECT_TRUE(w->isVisible()); // cancelling a run does not close the window
+    EXPECT_LT(w->gerador().CdsArquivos().size(), catalogo::arquivos().size());
+}
+
+TEST(GeradorJanelaEntidades, EntidadeSemCodigoDoTceAvisaEInterrompeALista) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao([](db::Connection& c) {
+        entidadesPadrao(c);
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+                  "(3, 'FUNDO', '', 1)");
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+                  "(4, 'INSTITUTO', '0009999', 1)");
+    });
+    TFrmGeraArquivos w(sessao.dm());
+    w.show();
+    EXPECT_EQ(w.entidade()->count(), 2);
+    ASSERT_EQ(mensagens.vistas.size(), 1u);
+    EXPECT_EQ(mensagens.vistas[0].texto,
+              QStringLiteral("A entidade FUNDO não possui código do TCE informado em seu cadastro. "
+                             "\r Verifique em Parâmetros, Config. da Entidade!"));
+    EXPECT_EQ(mensagens.vistas[0].titulo, QStringLiteral("Atenção"));
+}
+
+} // namespace
