@@ -52,7 +52,8 @@ DemoResultado criarDemo(const DemoOptions& o) {
     const fs::path base = fs::absolute(o.pasta) / "KOLV_8" / "DEMO";
     DemoResultado r;
     r.ini = fs::absolute(o.pasta) / "KOLV.INI";
-    r.exercicio = base / ("ARQ" + std::to_string(o.ano)) / ("KOLV" + std::to_string(o.ano) + ".FDB");
+    r.exercicio =
+        base / ("ARQ" + std::to_string(o.ano)) / ("KOLV" + std::to_string(o.ano) + ".FDB");
     r.anterior =
         base / ("ARQ" + std::to_string(o.ano - 1)) / ("KOLV" + std::to_string(o.ano - 1) + ".FDB");
     r.pcasp = fs::absolute(o.pasta) / "KOLV_8" / "TABDEF" / "TCE_PCASP.FDB";
@@ -65,6 +66,8 @@ DemoResultado criarDemo(const DemoOptions& o) {
         auto c = createAt(r.exercicio, o, SuiteDatabaseKind::Exercise);
         preencherExercicio({*c, o, o.ano});
         preencherOrcamento({*c, o, o.ano});
+        preencherLeiAto({*c, o, o.ano});
+        preencherPessoas({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

@@ -39,6 +39,10 @@ struct DemoContexto {
 };
 void preencherExercicio(const DemoContexto& contexto);
 void preencherOrcamento(const DemoContexto& contexto);
+// Persons not under the court's jurisdiction: the import's sources and the registry.
+void preencherPessoas(const DemoContexto& contexto);
+// Laws and acts of the suite and the act registry with its court codes.
+void preencherLeiAto(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo

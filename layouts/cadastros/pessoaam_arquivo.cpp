@@ -1,0 +1,57 @@
+// "PessoaAM": the whole CPF/CNPJ registry of persons not under the court's jurisdiction,
+// written on every run that selects it. Other document types stay out of the file.
+
+#include "engine/layout.h"
+#include "engine/tdmgerar.h"
+#include "layouts/cadastros/pessoaam_registro.h"
+#include "layouts/cadastros/pessoaam_validacao.h"
+#include "shell/util_texto.h"
+
+namespace kavro::cadastros {
+namespace {
+
+using namespace engine;
+
+// Ordered by key so that the record numbers of the error log are the same on every run.
+constexpr const char* kSql =
+    "SELECT TIPODOC, REPLACE(REPLACE(REPLACE(DOC, '.', ''), '-', ''), '/', '') AS DOC, NOME,"
+    " ENDERECO, REPLACE(REPLACE(CEP, '-', ''), '.', '') AS CEP, IBGE, UF"
+    " FROM PR_PESSOAAM WHERE TIPODOC IN (2, 3) ORDER BY 1, 2";
+
+std::string cep(const Registro& r, const TDmGerar&) {
+    return std::string(util::Apara(r.texto("CEP")).substr(0, 8));
+}
+
+// The municipality part of the IBGE code, without the two digits of the state.
+std::string municipio(const Registro& r, const TDmGerar&) {
+    const std::string ibge = r.texto("IBGE");
+    return ibge.size() > 2 ? ibge.substr(2, 5) : std::string();
+}
+
+const bool registrado = registrarLayout({
+    .nome = "PessoaAM",
+    .legenda = QStringLiteral("Cadastro das Pessoas Não Jurisdicionadas Do TCE."),
+    .consulta = [](const TDmGerar&) -> Consulta {
+        return {kSql, {}};
+    },
+    .campos =
+        {
+            campo("N", "tpDocumento", 2, "TIPODOC"),
+            campo("S", "nrDocumento", 15, "DOC"),
+            campo("S", "nmPessoa", 100, "NOME"),
+            campo("S", "dsEndereco", 250, "ENDERECO"),
+            campo("N", "nrCEP", 8, cep),
+            campo("N", "cdIBGE", 5, municipio),
+            campo("S", "sgUF", 2, "UF"),
+        },
+    // The in-memory copy that other modules' checks read follows the registry of this run.
+    .verificacao =
+        [](TDmGerar& g) {
+            recarregarPessoas(g.conexao());
+            return false;
+        },
+    .validarLinha = PessoaAM_MSG,
+});
+
+} // namespace
+} // namespace kavro::cadastros
