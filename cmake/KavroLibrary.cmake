@@ -22,6 +22,10 @@ function(kavro_test name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "TZ=America/Sao_Paulo;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen")
+    # Pinned time zone and locale; windows drawn offscreen (set inside the program, since
+    # ctest passes only the first of several variables given through test discovery).
+    configure_file(${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp.in
+                   ${CMAKE_CURRENT_BINARY_DIR}/test_environment.cpp COPYONLY)
+    target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/test_environment.cpp)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
