@@ -72,6 +72,8 @@ const std::map<std::intptr_t, TextoServidor>& textosServidor() {
     return t;
 }
 
+DecisaoErro outroErro(const QString& msg);
+
 DecisaoErro erroServidor(const db::DbError& e, const QString& msg, const ContextoErro& contexto) {
     DecisaoErro d;
     const std::intptr_t code = e.gdsCode();
@@ -85,7 +87,12 @@ DecisaoErro erroServidor(const db::DbError& e, const QString& msg, const Context
     const auto it = t.find(code);
     if (it != t.end())
         d.mensagens.push_back(info(it->second.texto + (it->second.comMensagem ? msg : QString())));
-    return d; // an unlisted code shows nothing
+    if (d.mensagens.empty()) {
+        // A code outside the table still ended the user's action: it is explained like any
+        // other error rather than passed over in silence.
+        return outroErro(msg);
+    }
+    return d;
 }
 
 // The field name in single quotes that starts six characters after "Field".
@@ -204,9 +211,13 @@ DecisaoErro cadeiaComum(const QString& original, Reconexao variante) {
     return d;
 }
 
+// The line that starts at 'inicio'; Firebird begins each line of its status after the first
+// with "-", which is not part of the name it reports.
 QString linhaAte(const QString& s, qsizetype inicio) {
     const qsizetype fim = s.indexOf('\n', inicio);
-    return fim < 0 ? s.mid(inicio) : s.mid(inicio, fim - inicio);
+    QString linha = fim < 0 ? s.mid(inicio) : s.mid(inicio, fim - inicio);
+    if (linha.startsWith('-')) linha.remove(0, 1);
+    return linha.trimmed();
 }
 
 DecisaoErro outroErro(const QString& msg) {
@@ -214,7 +225,7 @@ DecisaoErro outroErro(const QString& msg) {
     DecisaoErro d;
     if (up.contains("TABLE UNKNOWN")) {
         d.mensagens.push_back(
-            info("A Tabela \"" + linhaAte(msg, 14) +
+            info("A Tabela \"" + linhaAte(msg, up.indexOf("TABLE UNKNOWN") + 14) +
                      "\" não foi encontrada no banco de dados !! \r" + kAtualizeEstrutura +
                      "Caso a atualização não resolver o problema, atualize a \"Definição das "
                      "tabelas\"-\"TABDEF\" pelo atualizador automático ou pela internet no site. ",

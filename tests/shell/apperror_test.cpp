@@ -90,8 +90,10 @@ TEST_F(ErrosDoBanco, AppExceptionEscolhePeloCodigoDoServidor) {
     EXPECT_EQ(fk.mensagens[0].texto, "Este registro não pode ser excluído porque\rExistem outros "
                                      "que dependem dele e que não foram excluídos");
 
-    // A server code outside the table shows nothing at all.
-    EXPECT_TRUE(decidirAppException(falha("SELECT * FROM NAO_EXISTE")).mensagens.empty());
+    // A server code outside the table is still explained: never a silent failure.
+    const auto outro = decidirAppException(falha("SELECT * FROM NAO_EXISTE"));
+    ASSERT_EQ(outro.mensagens.size(), 1u);
+    EXPECT_TRUE(outro.mensagens[0].texto.contains("NAO_EXISTE")) << outro.mensagens[0].texto.toStdString();
 }
 
 TEST_F(ErrosDoBanco, BloqueioIlegivelNaoEscapaESegueParaOFim) {
