@@ -68,6 +68,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherOrcamento({*c, o, o.ano});
         preencherLeiAto({*c, o, o.ano});
         preencherPessoas({*c, o, o.ano});
+        preencherSequencias({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

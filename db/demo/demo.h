@@ -41,6 +41,9 @@ void preencherExercicio(const DemoContexto& contexto);
 void preencherOrcamento(const DemoContexto& contexto);
 // Persons not under the court's jurisdiction: the import's sources and the registry.
 void preencherPessoas(const DemoContexto& contexto);
+// What the chronological updater numbers: settlements and reversals of the first
+// 'mesesComMovimento' months, works, agreement additives, authorisers, asset movements.
+void preencherSequencias(const DemoContexto& contexto, int mesesComMovimento = 12);
 // Laws and acts of the suite and the act registry with its court codes.
 void preencherLeiAto(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);

@@ -1,0 +1,167 @@
+#include "sequencing/atualiza.h"
+
+#include "sequencing/trava.h"
+
+#include <stdexcept>
+
+namespace kavro::seq {
+
+namespace {
+
+std::string aparado(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+// The entity number of an entry, or -1 when it is not a number.
+int numeroEntidade(std::string_view texto) {
+    const std::string t = aparado(texto);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 9)
+        return -1;
+    return std::stoi(t);
+}
+
+} // namespace
+
+int& flagErroAtualizacao() {
+    static int flag = 0;
+    return flag;
+}
+
+TDmAtualiza::TDmAtualiza(std::shared_ptr<db::Connection> conexao, std::string exercicio,
+                         ProgressSink& progresso, MessageSink& sink)
+    : conexao_(std::move(conexao)), exercicio_(std::move(exercicio)), progresso_(progresso),
+      sink_(sink) {
+    imprimirRelatorio = [this](const QString& titulo, const QStringList& linhas) {
+        sink_.show(MessageKind::Information, linhas.join(QStringLiteral("\r")), titulo);
+    };
+}
+
+std::string TDmAtualiza::IDPESSOA_RETORNAR(std::string_view CODEMP) {
+    const int empresa = numeroEntidade(CODEMP);
+    if (empresa < 0) return {};
+    auto c =
+        conexao_->query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ?", {db::param(empresa)});
+    return c.next() ? aparado(c.text(0)) : std::string();
+}
+
+void TDmAtualiza::PREENCHE_TRAVA(int cod) {
+    const QString rotulo = seq::PREENCHE_TRAVA(*conexao_, cod);
+    if (Tela) Tela->rotuloTrava(rotulo);
+}
+
+bool TDmAtualiza::VERIFICA_RATEIO_PAGAMENTO_DESCONTO() {
+    auto c = conexao_->query("SELECT DISTINCT A.EMPRESA, EXTRACT(YEAR FROM A.DTLAN) AS ANO, "
+                             "EXTRACT(MONTH FROM A.DTLAN) AS MES FROM RATEIO_PAGAMENTO A "
+                             "WHERE A.CHEQN LIKE '%DESCON%' AND A.FICHAREC IS NULL");
+    QStringList linhas{QString(),
+                       QString(),
+                       QStringLiteral("SOLUÇÃO: Acesse o módulo Contas"),
+                       QStringLiteral("          Conta Corrente >> Ordem de Pagamento >> 8 - "
+                                      "Efetuar rateio dos cheques p/ os empenhos"),
+                       QStringLiteral("          e execute a rotina para o(s) seguinte(s) "
+                                      "mes(es):"),
+                       QString()};
+    bool achou = false;
+    while (c.next()) {
+        achou = true;
+        linhas << QStringLiteral("Empresa: ") + QString::fromStdString(aparado(c.text(0))) +
+                      QStringLiteral(" e Mês: ") + QString::fromStdString(aparado(c.text(2)))
+               << QString();
+    }
+    if (achou) imprimirRelatorio(kTituloRateio, linhas);
+    return achou;
+}
+
+void TDmAtualiza::Ajuda() {
+    imprimirRelatorio(kTituloAjuda, {kTextoAjuda});
+}
+
+void TDmAtualiza::REGISTRA_SQL(const QString& sql, const QString& titulo, const QString& nota) {
+    if (!Tela) return;
+    Tela->adicionarMemo(QStringLiteral(" "));
+    Tela->adicionarMemo(QStringLiteral("--***** (") + titulo +
+                        QStringLiteral(") ****************************"));
+    Tela->adicionarMemo(QStringLiteral(" "));
+    if (!nota.trimmed().isEmpty()) {
+        Tela->adicionarMemo(nota);
+        Tela->adicionarMemo(QStringLiteral(" "));
+    }
+    Tela->adicionarMemo(sql);
+}
+
+bool TDmAtualiza::executarRotina(std::string_view nome) {
+    const RotinaNoLugar* rotina = rotinaNoLugar(nome);
+    if (!rotina)
+        throw std::runtime_error(std::string(nome) + ": " + kNaoImplementado.toStdString());
+    ultimo_ = numerarNoLugar(*rotina, {*conexao_, IDPESSOA, exercicio_, MES1, progresso_});
+    if (!ultimo_.interrompida) return true;
+    flagErroAtualizacao() = 1;
+    sink_.show(MessageKind::Warning, ultimo_.mensagem);
+    return false;
+}
+
+FimExecucao TDmAtualiza::Confirmar(const QString& mes, const QString& entidade, bool encerramento,
+                                   bool abertura, int IndexMes) {
+    flagErroAtualizacao() = 0;
+    MES1 = mes.left(2).toStdString();
+    const std::string codEmp = entidade.left(3).toStdString();
+    {
+        const int empresa = numeroEntidade(codEmp);
+        auto c =
+            conexao_->query("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?", {db::param(empresa)});
+        TIPO_IDPESSOA = c.next() ? static_cast<int>(c.integer(0)) : 0;
+    }
+    IDPESSOA = IDPESSOA_RETORNAR(codEmp);
+    if (aparado(IDPESSOA).empty()) {
+        sink_.show(MessageKind::Warning, kMsgSemCodigoTce);
+        return FimExecucao::SemCodigoTce;
+    }
+    if (VERIFICA_TRAVA(*conexao_, IDPESSOA, MES1, exercicio_, sink_))
+        return FimExecucao::MesTravado;
+
+    const bool algumMarcado = VerificaOpcoes ? VerificaOpcoes() : Tela && [this] {
+        for (const auto& d : itensAtualizacao())
+            if (Tela->marcado(d.item)) return true;
+        return false;
+    }();
+    if (!algumMarcado) {
+        sink_.show(MessageKind::Warning, kMsgSelecioneOpcao);
+        return FimExecucao::NadaMarcado;
+    }
+    // A family whose selection does not exist yet must not be half-run.
+    for (const auto& d : itensAtualizacao())
+        if (!d.implementado && Tela && Tela->marcado(d.item)) {
+            sink_.show(MessageKind::Warning, QStringLiteral("\"") + QString::fromUtf8(d.legenda) +
+                                                 QStringLiteral("\": ") + kNaoImplementado);
+            return FimExecucao::NaoImplementado;
+        }
+
+    if (Tela) Tela->limparMemo();
+    CbEnt = codEmp;
+    CbMes = MES1;
+    CbMes_Index = IndexMes;
+    CkAbertura = abertura;
+    CkEncerramento = encerramento;
+
+    try {
+        bool seguir = true;
+        for (const auto& d : itensAtualizacao()) {
+            if (!seguir) break;
+            if (!Tela || !Tela->marcado(d.item)) continue;
+            for (auto nome : d.rotinas)
+                if (!(seguir = executarRotina(nome))) break;
+        }
+    } catch (const std::exception& e) {
+        flagErroAtualizacao() = 1;
+        sink_.show(MessageKind::Warning, QString::fromUtf8(e.what()));
+    }
+    const bool ok = flagErroAtualizacao() == 0;
+    sink_.show(MessageKind::Warning, ok ? kMsgSucesso : kMsgErro);
+    return ok ? FimExecucao::Sucesso : FimExecucao::Erro;
+}
+
+} // namespace kavro::seq

@@ -1,0 +1,204 @@
+#include "sequencing/atualiza_rotinas.h"
+
+#include "sequencing/registro.h"
+
+#include <algorithm>
+
+namespace kavro::seq {
+
+namespace {
+
+// Budget commitments, or carried-over ones on the "3211" accounts.
+#define ORCAMENTARIO_OU_RESTO "(C.EXTRA = 'N' OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%'"
+
+constexpr std::string_view kAguarde = "Aguarde: Atualizando sequência de dados.";
+
+// Ties of the declared order are broken on the keys so that a month always gets the same
+// numbers from the same rows.
+const std::vector<RotinaNoLugar> kRotinas{
+    {"ATUALIZA_ESTORNOEMPENHO_ORDCRON", "ESTORNOEMPENHO", "Estorno de Empenho.",
+     "Anulação de Empenho com código sequencial nulo para o mês ",
+     "FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
+     "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+     "WHERE D.CODAUDESP = ? AND A.VADEM < 0 AND A.TPEM IN ('AN', 'DA') AND " ORCAMENTARIO_OU_RESTO
+     "))",
+     true, "A.DATAE", "A.ESTORNOSEQ_ORDCRONOL", "A.PKEMP", "I", false, "A.DATAE, A.NEMPG, A.PKEMP",
+     "UPDATE DESPES Z SET Z.ESTORNOSEQ_ORDCRONOL = ? WHERE Z.PKEMP = ?", false},
+    {"ATUALIZA_VIEWLIQ_ORDCRON", "LIQUIDACAO", "Liquidação.",
+     "Liquidação com código sequencial nulo para o mês ",
+     "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+     "INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+     "WHERE D.CODAUDESP = ? AND A.VADEM > 0 AND " ORCAMENTARIO_OU_RESTO " AND C.RPROC = 'N'))",
+     true, "A.DATAE", "A.LIQSEQ_ORDCRONOL", "A.PKEMP, A.NUMSUB", "II", false,
+     "A.DATAE, B.NEMPG, A.NUMSUB, A.PKEMP",
+     "UPDATE VIEWLIQ Z SET Z.LIQSEQ_ORDCRONOL = ? WHERE Z.PKEMP = ? AND Z.NUMSUB = ?", false},
+    {"ATUALIZA_VIEWLIQ_ORDCRON_AN", "ESTORNOLIQUIDACAO", "Anulação de Liquidação.",
+     "Liquidação de anulação com código sequencial nulo para o mês ",
+     "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+     "INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+     "WHERE D.CODAUDESP = ? AND A.VADEM < 0 AND " ORCAMENTARIO_OU_RESTO "))",
+     true, "A.DATAE", "A.LIQSEQ_ORDCRONOL", "A.PKEMP, A.NUMSUB", "II", false,
+     "A.DATAE, B.NEMPG, A.NUMSUB, A.PKEMP",
+     "UPDATE VIEWLIQ Z SET Z.LIQSEQ_ORDCRONOL = ? WHERE Z.PKEMP = ? AND Z.NUMSUB = ?", false},
+    {"ATUALIZA_INTERVENCAO", "INTERVENCAO", "Intervenção.",
+     "Intervenção com código sequencial nulo para o mês ",
+     "FROM CADOBRA A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA WHERE B.CODAUDESP = ?", true,
+     "A.DATA", "A.SEQ_ORDCRO", "A.SEQUENCIAL", "I", false, "A.DATAINI, A.SEQUENCIAL",
+     "UPDATE CADOBRA Z SET Z.SEQ_ORDCRO = ? WHERE Z.SEQUENCIAL = ?", false},
+    // One number per agreement and date: every additive of that agreement on that date.
+    {"ATUALIZA_ADITCONV", "ADITIVOCONVENIO", "Aditivo de Convênio.",
+     "Aditivo de Convênio com código sequencial nulo para o mês ",
+     "FROM CADCONVADITAMENTO A INNER JOIN CADCONV B ON B.CONVENIO = A.CONVENIO "
+     "INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE C.CODAUDESP = ?",
+     true, "A.DTLAN", "A.SEQ_ORDCRO", "A.DTLAN, A.CONVENIO", "DI", true, "1, 2",
+     "UPDATE CADCONVADITAMENTO Z SET Z.SEQ_ORDCRO = ? WHERE Z.DTLAN = ? AND Z.CONVENIO = ?", false},
+    // One number per power, organ and unit. The number is written to that unit's rows of
+    // the run month only: its rows of other months keep the numbers of their own month.
+    {"ATUALIZA_AUTORIZADOR", "CADASTROSECRETARIO", "Autorizador de Despesa.",
+     "Registro de autorizador de despesa com código sequencial nulo para o mês ",
+     "FROM TABAUTORIZADOR A WHERE 1 = 1", false, "A.DTINI", "A.SEQ", "A.PODER, A.ORGAO, A.UNIDADE",
+     "TTT", true, "1, 2, 3",
+     "UPDATE TABAUTORIZADOR Z SET Z.SEQ = ? WHERE Z.PODER IS NOT DISTINCT FROM ? AND "
+     "Z.ORGAO IS NOT DISTINCT FROM ? AND Z.UNIDADE IS NOT DISTINCT FROM ? AND "
+     "EXTRACT(YEAR FROM Z.DTINI) = ? AND EXTRACT(MONTH FROM Z.DTINI) = ?",
+     true},
+    // Only assets sent to the court; its own stored numbers give the start, no register.
+    {"ATUALIZA_MOVBEM", "", "Movimentos de Bens Patrimoniais.",
+     "Movimentos de Bens Patrimoniais com código sequencial nulo para o mês ",
+     "FROM PT_MOVBEM A LEFT JOIN PT_CADPAT E ON E.CODIGO_PAT = A.CODIGO_PAT_MOV "
+     "LEFT JOIN CADLIC F ON F.NUMLIC = A.NUMLIC_MOV "
+     "LEFT JOIN TABEMPRESA G ON G.EMPRESA = A.EMPRESA_MOV "
+     "WHERE G.CODAUDESP = ? AND (E.ENVIATCE_PAT = 'S' OR E.ENVIATCE_PAT IS NULL)",
+     true, "A.DATA_MOV", "A.SEQ_ORDCRO", "A.DATA_MOV, A.CODIGO_MOV", "DI", true, "1, 2",
+     "UPDATE PT_MOVBEM Z SET Z.SEQ_ORDCRO = ? WHERE Z.DATA_MOV = ? AND Z.CODIGO_MOV = ?", false},
+};
+
+#undef ORCAMENTARIO_OU_RESTO
+
+class Progresso {
+public:
+    Progresso(ProgressSink& p, const char* titulo) : p_(p) {
+        p_.criar(QString::fromUtf8(titulo),
+                 QString::fromUtf8(kAguarde.data(), static_cast<int>(kAguarde.size())));
+    }
+    ~Progresso() { p_.destruir(); }
+    ProgressSink& operator*() { return p_; }
+
+private:
+    ProgressSink& p_;
+};
+
+db::Param lerChave(const db::Cursor& c, int i, char tipo) {
+    if (c.isNull(i)) return db::Null{};
+    switch (tipo) {
+    case 'I':
+        return c.integer(i);
+    case 'D':
+        return c.date(i);
+    default:
+        return c.text(i);
+    }
+}
+
+} // namespace
+
+const std::vector<RotinaNoLugar>& rotinasNoLugar() {
+    return kRotinas;
+}
+
+const RotinaNoLugar* rotinaNoLugar(std::string_view nome) {
+    auto it = std::find_if(kRotinas.begin(), kRotinas.end(),
+                           [&](const RotinaNoLugar& r) { return r.nome == nome; });
+    return it == kRotinas.end() ? nullptr : &*it;
+}
+
+void reservarEntidade(db::Transaction& tx, std::string_view idpessoa, std::string_view ano,
+                      std::string_view rotina) {
+    try {
+        tx.execute("UPDATE OR INSERT INTO PR_ATUALIZA_EXECUCAO (IDPESSOA, ANO, ROTINA, INICIO) "
+                   "VALUES (?, ?, ?, CURRENT_TIMESTAMP) MATCHING (IDPESSOA, ANO)",
+                   {std::string(idpessoa), std::string(ano), std::string(rotina)});
+    } catch (const db::DbError&) {
+        throw AtualizacaoConcorrente(
+            "Outra atualização de sequências desta entidade estava em andamento. Nada foi "
+            "alterado por esta; execute a atualização novamente.");
+    }
+}
+
+ResultadoRotina numerarNoLugar(const RotinaNoLugar& r, const ContextoRotina& ctx) {
+    Progresso progresso(ctx.progresso, r.titulo);
+    const std::int64_t ano = std::stoll(ctx.ano), mes = std::stoll(ctx.mes);
+    const std::string data(r.data), numero(r.numero), origem(r.origem);
+    auto parametros = [&] {
+        db::Params p;
+        if (r.filtraEntidade) p.push_back(ctx.idpessoa);
+        p.push_back(ano);
+        p.push_back(mes);
+        return p;
+    };
+    const std::string doAno = " AND EXTRACT(YEAR FROM " + data + ") = ?";
+    const std::string mesesAnteriores = doAno + " AND EXTRACT(MONTH FROM " + data + ") < ?";
+
+    auto tx = ctx.conexao.begin();
+    reservarEntidade(tx, ctx.idpessoa, ctx.ano, r.nome);
+
+    ResultadoRotina res;
+    if (ctx.mes > std::string_view("01")) {
+        auto c = tx.query("SELECT DISTINCT EXTRACT(MONTH FROM " + data + ") AS MES " + origem +
+                              mesesAnteriores + " AND (" + numero + " IS NULL OR " + numero +
+                              " = 0) ORDER BY 1",
+                          parametros());
+        if (c.next()) {
+            res.interrompida = true;
+            res.mensagem = QString::fromUtf8(r.msgGuarda) + QString::fromStdString(c.text(0));
+            return res; // the transaction rolls back: nothing was written
+        }
+    }
+
+    std::int64_t n =
+        r.tabela.empty() ? 0 : BUSCA_ULTSEQ(tx, ctx.idpessoa, ctx.ano, ctx.mes, r.tabela);
+    if (n == 0) {
+        auto c = tx.query("SELECT MAX(CAST(COALESCE(" + numero + ", 0) AS INTEGER)) AS SEQ " +
+                              origem + mesesAnteriores,
+                          parametros());
+        n = (c.next() ? c.integer(0) : 0) + 1;
+    }
+    res.inicio = n;
+
+    std::vector<db::Params> linhas;
+    {
+        auto c =
+            tx.query(std::string("SELECT ") + (r.distinto ? "DISTINCT " : "") +
+                         std::string(r.chaves) + " " + origem + doAno + " AND EXTRACT(MONTH FROM " +
+                         data + ") = ? ORDER BY " + std::string(r.ordem),
+                     parametros());
+        while (c.next()) {
+            db::Params chave;
+            chave.reserve(r.tipos.size() + 3);
+            chave.push_back(db::Null{}); // the number, set when written
+            for (std::size_t i = 0; i < r.tipos.size(); ++i)
+                chave.push_back(lerChave(c, static_cast<int>(i), r.tipos[i]));
+            if (r.atualizaNoMes) {
+                chave.push_back(ano);
+                chave.push_back(mes);
+            }
+            linhas.push_back(std::move(chave));
+        }
+    }
+
+    (*progresso).total(static_cast<long long>(linhas.size()));
+    auto atualizar = tx.prepare(r.atualizar);
+    for (auto& p : linhas) {
+        p[0] = n++;
+        atualizar.execute(p);
+        (*progresso).inc();
+    }
+    res.linhas = static_cast<std::int64_t>(linhas.size());
+    // A month without rows leaves the register untouched.
+    if (res.linhas > 0 && !r.tabela.empty())
+        GRAVA_ULTSEQ(tx, ctx.idpessoa, ctx.ano, n - 1, ctx.mes, r.tabela);
+    tx.commit();
+    return res;
+}
+
+} // namespace kavro::seq
