@@ -1,5 +1,6 @@
 #include "app/cli/commands.h"
 
+#include "shell/apperror.h"
 #include "shell/messagesink.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,9 @@ int main(int argc, char** argv) {
         try {
             return c.run(args);
         } catch (const std::exception& e) {
-            return fail(e.what());
+            // What no command expected is explained as the desktop program would, on stderr.
+            kavro::AppException(e);
+            return kFailure;
         }
     }
     if (name != "--help" && name != "ajuda")

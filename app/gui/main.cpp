@@ -13,6 +13,7 @@
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/qtmessagesink.h"
 
+#include "app/gui/aplicacao.h"
 #include "app/gui/respostasautomaticas.h"
 #include "app/gui/screenshots.h"
 
@@ -27,7 +28,7 @@
 using namespace kavro;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    gui::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kavro"));
     QApplication::setApplicationDisplayName(QStringLiteral("KAVRO 2024"));
     QApplication::setApplicationVersion(TFrmPrincipalKAVRO::versao());
