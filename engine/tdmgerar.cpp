@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -143,6 +144,21 @@ long long TDmGerar::Contar_Linhas(const QString& caminho) {
     return contarLinhas(caminhoLocal(caminho));
 }
 
+void TDmGerar::Proximo_Registro(bool Contar) {
+    if (Contar) ++SEQ;
+    progresso_.inc();
+    progresso_.processEvents();
+}
+
+db::Cursor TDmGerar::Executar_SQL(const std::string& texto, const db::Params& params) {
+    std::size_t i = texto.find_first_not_of(" \t\r\n");
+    std::string inicio = i == std::string::npos ? std::string() : texto.substr(i, 6);
+    for (char& c : inicio) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (inicio == "SELECT") return conexao().query(texto, params);
+    conexao().execute(texto, params);
+    return {};
+}
+
 void TDmGerar::Registrar_SQL(const std::string& texto, std::string_view arquivo) {
     sql_ += QStringLiteral("\n--############ (") +
             QString::fromUtf8(arquivo.data(), arquivo.size()) +
@@ -215,9 +231,7 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
             linha += "\r\n";
             Escrever_Linha(linha);
             if (layout.aposLinha) layout.aposLinha(registro, *this);
-            ++SEQ;
-            progresso_.inc();
-            progresso_.processEvents();
+            Proximo_Registro(true);
         }
         progresso_.destruir();
         progresso_.processEvents();
@@ -299,6 +313,7 @@ void TDmGerar::GERA_TRIBUTARIO() {
 
 bool TDmGerar::executar() {
     resultados_.clear();
+    recursos_.clear();
     ListaArquivos.clear();
     ExisteErro = false;
     PararProgresso = 0;

@@ -120,6 +120,10 @@ public:
     bool Iniciar_Arquivo(std::string_view arquivo, const QString& modulo);
     void Escrever_Linha(std::string_view linha);
     void Fechar_Arquivo(bool Error, bool RecCount);
+    // After a row: counts it when asked, reports "INC" and lets the interface breathe.
+    void Proximo_Registro(bool Contar);
+    // The engine's own query `Qr`: a SELECT answers its cursor, any other text is executed.
+    db::Cursor Executar_SQL(const std::string& texto, const db::Params& params = {});
     void Registrar_SQL(const std::string& texto, std::string_view arquivo);
     const QString& sqlRegistrado() const { return sql_; }
     static long long Contar_Linhas(const QString& caminho);
@@ -138,6 +142,14 @@ public:
     MessageSink& mensagens() const { return mensagens_; }
     ProgressSink& progresso() const { return progresso_; }
 
+    // Data that generators share within one run (the registries' in-memory copies): made by
+    // 'criar' on first use, dropped when the next run starts.
+    template <typename T, typename F> T& recursoDaExecucao(const std::string& nome, F criar) {
+        auto& r = recursos_[nome];
+        if (!r) r = std::shared_ptr<void>(criar());
+        return *static_cast<T*>(r.get());
+    }
+
     // Closes the current file after a cancel: complete lines stay, status -1.
     void cancelarArquivoAtual();
 
@@ -154,6 +166,7 @@ private:
     std::unique_ptr<ArquivoTexto> arquivo_;
     bool linhaAberta_ = false; // the last result row is still being written
     QString sql_;
+    std::map<std::string, std::shared_ptr<void>> recursos_;
 };
 
 } // namespace kavro::engine
