@@ -11,6 +11,8 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmprincipal.h"
+#include "sequencing/registroabertura.h"
+#include "sequencing/ui/janelassequencia.h"
 #include "shell/ui/qtmessagesink.h"
 
 #include "app/gui/aplicacao.h"
@@ -100,7 +102,10 @@ int main(int argc, char** argv) {
                                      menu.addAction(e.legenda, [&, e] { abrirLog(parent, e); });
                                  menu.exec(QCursor::pos());
                              });
+    seq::ui::registrarJanelasSequencia(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
+    // Brings the sequence register up to date once, as the suite's manager does at start-up.
+    seq::atualizarRegistroNaAbertura(*dm);
     principal.show();
     return app.exec();
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The buttons of the main window that open the month locks and the sequence manager.
+
+namespace kavro {
+class TDM;
+class TFrmPrincipalKAVRO;
+} // namespace kavro
+
+namespace kavro::seq::ui {
+
+// "Trava Atu. Seq.  " and "Gerenciar Sequ. " in "Configurações" of "SIM-AM", and
+// "Trava   Sistema" in "Configurações" of "SIM-PCA"; every window modal.
+void registrarJanelasSequencia(TFrmPrincipalKAVRO& principal, TDM& dm);
+
+} // namespace kavro::seq::ui
