@@ -52,9 +52,20 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
     paginas_->addTab(montarPagina(barraSimAm_), QStringLiteral("SIM-AM"));
     paginas_->addTab(montarPagina(barraPca_), QStringLiteral("SIM-PCA"));
 
+    paginas_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The central area beside the navigation: the background, or the one inner window.
+    areaCentral_ = new QWidget;
+    layoutCentral_ = new QVBoxLayout(areaCentral_);
+    layoutCentral_->setContentsMargins(0, 0, 0, 0);
+    fundo_ = montarFundo();
+    layoutCentral_->addWidget(fundo_);
+
     auto* central = new QWidget;
     auto* v = new QVBoxLayout(central);
-    v->addWidget(paginas_, 1);
+    auto* corpo = new QHBoxLayout;
+    corpo->addWidget(paginas_);
+    corpo->addWidget(areaCentral_, 1);
+    v->addLayout(corpo, 1);
     auto* rodape = new QHBoxLayout;
     auto* btSair = new QPushButton(QStringLiteral("Sair"));
     btSair->setMinimumWidth(120);
@@ -88,6 +99,11 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
     resize(1200, 700);
 }
 
+TFrmPrincipalKAVRO::~TFrmPrincipalKAVRO() {
+    // The inner window dies with the frame, after the background: it must not call back.
+    if (interna_) interna_->disconnect(this);
+}
+
 void TFrmPrincipalKAVRO::definirTitulo() {
     const QString marca = QCoreApplication::applicationDirPath() + "/kavro2019.exe";
     const QFileInfo f(marca);
@@ -107,6 +123,10 @@ QWidget* TFrmPrincipalKAVRO::montarPagina(QToolBox*& barra) {
     barra = new QToolBox;
     barra->setFixedWidth(230);
     h->addWidget(barra);
+    return pagina;
+}
+
+QWidget* TFrmPrincipalKAVRO::montarFundo() {
     // The background shown while no inner window is open.
     auto* fundo = new QLabel(QStringLiteral("KAVRO\nSIM-AM"));
     fundo->setAlignment(Qt::AlignCenter);
@@ -117,8 +137,35 @@ QWidget* TFrmPrincipalKAVRO::montarPagina(QToolBox*& barra) {
     fundo->setStyleSheet(QStringLiteral(
         "QLabel { color: rgba(255,255,255,200); background: qlineargradient(x1:0, y1:0, x2:1, "
         "y2:1, stop:0 #1f4e79, stop:1 #6fa8dc); border-radius: 6px; }"));
-    h->addWidget(fundo, 1);
-    return pagina;
+    return fundo;
+}
+
+void TFrmPrincipalKAVRO::abrirJanelaInterna(QWidget* janela) {
+    if (!janela) return;
+    // No repainting in between, so the background does not flash between two windows.
+    areaCentral_->setUpdatesEnabled(false);
+    fundo_->hide();
+    if (interna_) {
+        QWidget* anterior = interna_;
+        interna_ = nullptr;
+        anterior->disconnect(this);
+        anterior->close();
+        anterior->deleteLater();
+        layoutCentral_->removeWidget(anterior);
+        anterior->hide();
+    }
+    janela->setParent(areaCentral_, Qt::Widget);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    layoutCentral_->addWidget(janela);
+    interna_ = janela;
+    // Only the current window stays connected: its end brings the background back.
+    connect(janela, &QObject::destroyed, this, [this] {
+        interna_ = nullptr;
+        fundo_->show();
+    });
+    janela->show();
+    janela->setFocus();
+    areaCentral_->setUpdatesEnabled(true);
 }
 
 QToolButton* TFrmPrincipalKAVRO::adicionarBotao(const QString& grupo, const QString& legenda,
@@ -164,6 +211,10 @@ void TFrmPrincipalKAVRO::preencherStatus() {
 }
 
 void TFrmPrincipalKAVRO::sair() {
+    if (interna_ && !interna_->isHidden()) {
+        interna_->close(); // frees it (WA_DeleteOnClose); the background comes back then
+        return;
+    }
     if (messages().ask(QStringLiteral("Deseja sair do Sistema?"), false, QStringLiteral("Atenção")))
         close();
 }

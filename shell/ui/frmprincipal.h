@@ -4,6 +4,7 @@
 // opens live in libraries above this one, so the program registers their buttons here.
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@ public:
     using Abrir = std::function<void(QWidget* parent)>;
 
     explicit TFrmPrincipalKAVRO(TDM& dm, QWidget* parent = nullptr);
+    ~TFrmPrincipalKAVRO() override;
 
     // A button of the "SIM-AM" navigation bar; the group is created on first use, in the
     // order of the calls. Answers the button (its caption may use "\n" for two lines).
@@ -32,7 +34,15 @@ public:
     // The same on the "SIM-PCA" page.
     QToolButton* adicionarBotaoPca(const QString& grupo, const QString& legenda, Abrir abrir);
 
-    // "Sair": asks before ending the program.
+    // Shows 'janela' as the inner window, maximised over the central area: the background is
+    // hidden and the inner window open before (at most one exists) is closed and freed. The
+    // main window owns it from now on; closing it frees it and brings the background back.
+    void abrirJanelaInterna(QWidget* janela);
+    QWidget* janelaInterna() const { return interna_; }
+    QWidget* fundo() const { return fundo_; }
+
+    // "Sair": closes the inner window when one is open; otherwise asks before ending the
+    // program.
     void sair();
 
     QTabWidget* paginas() const { return paginas_; }
@@ -48,6 +58,7 @@ private:
     QToolButton* adicionar(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
                            const QString& grupo, const QString& legenda, Abrir abrir);
     QWidget* montarPagina(QToolBox*& barra);
+    QWidget* montarFundo();
     void preencherStatus();
     void definirTitulo();
 
@@ -58,6 +69,10 @@ private:
     std::map<QString, QVBoxLayout*> gruposSimAm_, gruposPca_;
     QLabel *cliente_, *exercicio_, *versao_, *relogio_;
     QTimer* timer_;
+    QWidget* areaCentral_;
+    QVBoxLayout* layoutCentral_;
+    QWidget* fundo_;
+    QPointer<QWidget> interna_;
 };
 
 } // namespace kavro
