@@ -1,0 +1,166 @@
+#include "layouts/cadastros/ui/frmleidiarias.h"
+
+#include "layouts/cadastros/leiato_diarias.h"
+#include "layouts/cadastros/ui/modeloleidiarias.h"
+#include "shell/messagesink.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kavro::cadastros::ui {
+namespace {
+
+// A cell chosen from a fixed list.
+class ListaDeEscolha : public QStyledItemDelegate {
+public:
+    ListaDeEscolha(QStringList opcoes, QObject* pai)
+        : QStyledItemDelegate(pai), opcoes_(std::move(opcoes)) {}
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* c = new QComboBox(pai);
+        c->addItems(opcoes_);
+        return c;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
+        auto* c = static_cast<QComboBox*>(editor);
+        c->setCurrentIndex(std::max(0, c->findText(indice.data(Qt::EditRole).toString())));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                      const QModelIndex& indice) const override {
+        modelo->setData(indice, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    QStringList opcoes_;
+};
+
+const QString kPerguntaCancelar =
+    QStringLiteral("Deseja realmente cancelar a digitação sem salvar");
+const QString kTituloCancelar = QStringLiteral("Deseja Cancelar?");
+
+} // namespace
+
+TFrmLeiDiarias::TFrmLeiDiarias(const QString& pastaDados, QWidget* parent)
+    : QDialog(parent), arquivo_(caminhoLeiDiarias(pastaDados)) {
+    setWindowTitle(QStringLiteral("Cadastro de Lei de Diárias"));
+    resize(1100, 500);
+    modelo_ = new ModeloLeiDiarias(this);
+    grade_ = new QTableView(this);
+    grade_->setModel(modelo_);
+    grade_->setItemDelegateForColumn(
+        ModeloLeiDiarias::TipoDocumento,
+        new ListaDeEscolha(ModeloLeiDiarias::tiposDocumento(), grade_));
+    grade_->setItemDelegateForColumn(ModeloLeiDiarias::TipoLei,
+                                     new ListaDeEscolha(ModeloLeiDiarias::tiposLei(), grade_));
+    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grade_->installEventFilter(this);
+
+    auto* botoes = new QHBoxLayout;
+    auto* btIncluir = new QPushButton(QStringLiteral("Incluir"), this);
+    auto* btSalvar = new QPushButton(QStringLiteral("Salvar"), this);
+    auto* btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    auto* btSair = new QPushButton(QStringLiteral("Sair (Esc)"), this);
+    for (auto* b : {btIncluir, btSalvar, btCancelar})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    botoes->addWidget(btSair);
+    for (auto* b : {btIncluir, btSalvar, btCancelar, btSair})
+        b->setAutoDefault(false);
+    connect(btIncluir, &QPushButton::clicked, this, &TFrmLeiDiarias::incluir);
+    connect(btSalvar, &QPushButton::clicked, this, &TFrmLeiDiarias::salvar);
+    connect(btCancelar, &QPushButton::clicked, this, &TFrmLeiDiarias::cancelar);
+    connect(btSair, &QPushButton::clicked, this, &TFrmLeiDiarias::sair);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(grade_, 1);
+    l->addLayout(botoes);
+}
+
+void TFrmLeiDiarias::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (aberto_) return;
+    aberto_ = true;
+    abrir();
+}
+
+bool TFrmLeiDiarias::abrir() {
+    try {
+        bool existe = false;
+        auto linhas = lerLeiDiarias(arquivo_, &existe);
+        if (!existe) gravarLeiDiarias(arquivo_, {});
+        modelo_->carregar(std::move(linhas));
+        return true;
+    } catch (const LeiDiariasError& e) {
+        messages().show(MessageKind::Error, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+int TFrmLeiDiarias::incluir() {
+    const int linha = modelo_->incluir();
+    grade_->setCurrentIndex(modelo_->index(linha, 0));
+    return linha;
+}
+
+bool TFrmLeiDiarias::salvar() {
+    for (const auto& l : modelo_->linhas())
+        if (concessaoComLei(l)) {
+            messages().show(MessageKind::Error,
+                            QStringLiteral("O ato de concessão de Diária não pode existir com o "
+                                           "Tipo de Documento igual a 1"),
+                            QStringLiteral("Erro de Digitação"));
+            return false;
+        }
+    try {
+        gravarLeiDiarias(arquivo_, modelo_->linhas());
+    } catch (const LeiDiariasError& e) {
+        messages().show(MessageKind::Error, QString::fromUtf8(e.what()));
+        return false;
+    }
+    modelo_->carregar(modelo_->linhas());
+    messages().show(MessageKind::Information, QStringLiteral("Dados Salvos com Sucesso"));
+    return true;
+}
+
+void TFrmLeiDiarias::cancelar() {
+    if (modelo_->alterado() && !messages().ask(kPerguntaCancelar, false, kTituloCancelar)) return;
+    abrir();
+}
+
+bool TFrmLeiDiarias::excluir() {
+    const QModelIndex atual = grade_->currentIndex();
+    if (!atual.isValid()) return false;
+    if (!messages().ask(QStringLiteral("Deseja realmente excluir esse registro"), false,
+                        QStringLiteral("Deseja Excluir:")))
+        return false;
+    modelo_->remover(atual.row());
+    return true;
+}
+
+void TFrmLeiDiarias::sair() {
+    // Pending edits are not thrown away without the user's word.
+    if (modelo_->alterado() && !messages().ask(kPerguntaCancelar, false, kTituloCancelar)) return;
+    modelo_->carregar({});
+    QDialog::reject();
+}
+
+void TFrmLeiDiarias::reject() {
+    sair();
+}
+
+bool TFrmLeiDiarias::eventFilter(QObject* alvo, QEvent* e) {
+    if (alvo == grade_ && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        excluir();
+        return true;
+    }
+    return QDialog::eventFilter(alvo, e);
+}
+
+} // namespace kavro::cadastros::ui
