@@ -11,6 +11,8 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmprincipal.h"
+#include "layouts/cadastros/ui/janelasleis.h"
+#include "layouts/cadastros/ui/janelaspessoas.h"
 #include "sequencing/registroabertura.h"
 #include "sequencing/ui/janelassequencia.h"
 #include "shell/ui/qtmessagesink.h"
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
                                  menu.exec(QCursor::pos());
                              });
     seq::ui::registrarJanelasSequencia(principal, *dm);
+    cadastros::ui::registrarJanelasPessoas(principal, *dm);
+    cadastros::ui::registrarJanelasLeis(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
     // Brings the sequence register up to date once, as the suite's manager does at start-up.
     seq::atualizarRegistroNaAbertura(*dm);
