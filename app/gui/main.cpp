@@ -4,6 +4,11 @@
 #include "engine/ui/frmgeraarquivos.h"
 #include "engine/ui/previalogerros.h"
 #include "engine/visualizadorlog.h"
+#include "layouts/cadastros/ui/janelasleis.h"
+#include "layouts/cadastros/ui/janelaspessoas.h"
+#include "sequencing/registroabertura.h"
+#include "sequencing/ui/janelaatualizacao.h"
+#include "sequencing/ui/janelassequencia.h"
 #include "shell/configerror.h"
 #include "shell/configlocator.h"
 #include "shell/cp1252.h"
@@ -11,10 +16,6 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmprincipal.h"
-#include "layouts/cadastros/ui/janelasleis.h"
-#include "layouts/cadastros/ui/janelaspessoas.h"
-#include "sequencing/registroabertura.h"
-#include "sequencing/ui/janelassequencia.h"
 #include "shell/ui/qtmessagesink.h"
 
 #include "app/gui/aplicacao.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
                                      menu.addAction(e.legenda, [&, e] { abrirLog(parent, e); });
                                  menu.exec(QCursor::pos());
                              });
+    seq::ui::registrarJanelaAtualizacao(principal, *dm);
     seq::ui::registrarJanelasSequencia(principal, *dm);
     cadastros::ui::registrarJanelasPessoas(principal, *dm);
     cadastros::ui::registrarJanelasLeis(principal, *dm);

@@ -2,13 +2,13 @@
 
 #include "engine/remessa.h"
 #include "engine/sessaotdm.h"
-#include "engine/ui/frmaguarde.h"
 #include "engine/ui/modeloarquivos.h"
 #include "engine/visualizadorlog.h"
 #include "shell/configerror.h"
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/frmaguarde.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -70,7 +70,7 @@ TFrmGeraArquivos::TFrmGeraArquivos(TDM& dm, QWidget* parent) : QDialog(parent), 
     setWindowTitle(QStringLiteral("Gerador de Arquivos SIM-AM"));
     ProgressSink& progresso = *this;
     g_ = std::make_unique<TDmGerar>(sessaoDe(dm), progresso, messages());
-    aguarde_ = new TFrmAguarde(this);
+    aguarde_ = new kavro::ui::TFrmAguarde(this);
     modelo_ = new ModeloArquivos(*g_, this);
     ordenado_ = new QSortFilterProxyModel(this);
     ordenado_->setSourceModel(modelo_);

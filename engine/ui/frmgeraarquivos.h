@@ -32,10 +32,13 @@ namespace kavro {
 class TDM;
 }
 
+namespace kavro::ui {
+class TFrmAguarde;
+}
+
 namespace kavro::engine::ui {
 
 class ModeloArquivos;
-class TFrmAguarde;
 
 class TFrmGeraArquivos : public QDialog, private ProgressSink {
     Q_OBJECT
@@ -112,7 +115,7 @@ private:
 
     TDM& dm_;
     std::unique_ptr<TDmGerar> g_;
-    TFrmAguarde* aguarde_;
+    kavro::ui::TFrmAguarde* aguarde_;
     ModeloArquivos* modelo_;
     QSortFilterProxyModel* ordenado_;
     bool iniciado_ = false;

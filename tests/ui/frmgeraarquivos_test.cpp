@@ -237,7 +237,7 @@ TEST_F(GeradorJanela, GeracaoPreencheAGradeEAvisaOFim) {
             EXPECT_TRUE(QFile::exists(w->pasta()->text() + r.ARQUIVO)) << r.ARQUIVO.toStdString();
 
     // Clicking a title sorts by that column.
-    w->grade()->sortByColumn(ui::ModeloArquivos::Arquivo, Qt::DescendingOrder);
+    w->grade()->sortByColumn(engine::ui::ModeloArquivos::Arquivo, Qt::DescendingOrder);
     QStringList nomes;
     for (int i = 0; i < m->rowCount(); ++i)
         nomes << m->index(i, 1).data().toString();

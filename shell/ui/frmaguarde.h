@@ -10,7 +10,7 @@
 class QLabel;
 class QProgressBar;
 
-namespace kavro::engine::ui {
+namespace kavro::ui {
 
 class TFrmAguarde : public QDialog, public ProgressSink {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
     QElapsedTimer relogio_;
 };
 
-} // namespace kavro::engine::ui
+} // namespace kavro::ui

@@ -1,11 +1,11 @@
-#include "engine/ui/frmaguarde.h"
+#include "shell/ui/frmaguarde.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-namespace kavro::engine::ui {
+namespace kavro::ui {
 namespace {
 // The bar holds an int: totals beyond it are scaled down.
 constexpr long long kMaximoBarra = 1'000'000;
@@ -91,4 +91,4 @@ void TFrmAguarde::repintarSeDevido() {
     relogio_.restart();
 }
 
-} // namespace kavro::engine::ui
+} // namespace kavro::ui
