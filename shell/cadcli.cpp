@@ -1,5 +1,7 @@
 #include "shell/cadcli.h"
 
+#include "shell/util_texto.h"
+
 #include <algorithm>
 #include <set>
 
@@ -29,13 +31,9 @@ constexpr ColunaExigida kColunas[] = {
     {"TABEMPRESA", "TIPO", "INTEGER"},
 };
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    std::size_t b = 0;
-    while (b < s.size() && s[b] == ' ')
-        ++b;
-    return s.substr(b);
+// Text of the suite's columns without the blanks around it (CHAR columns come padded).
+std::string trimmed(const std::string& s) {
+    return std::string(util::Apara(s));
 }
 
 } // namespace

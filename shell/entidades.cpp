@@ -1,17 +1,15 @@
 #include "shell/entidades.h"
 
+#include "shell/util_texto.h"
+
 #include <cstdio>
 
 namespace kavro {
 namespace {
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    std::size_t b = 0;
-    while (b < s.size() && s[b] == ' ')
-        ++b;
-    return s.substr(b);
+// Text of the suite's columns without the blanks around it (CHAR columns come padded).
+std::string trimmed(const std::string& s) {
+    return std::string(util::Apara(s));
 }
 
 } // namespace
