@@ -1,4 +1,5 @@
 #include "engine/tdmgerar.h"
+#include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -11,24 +12,12 @@
 
 using namespace kavro;
 using namespace kavro::engine;
+using kavro::test::bytesOf;
+using kavro::test::RecordingSink;
 using kavro::test::TempDir;
 using kavro::test::TestDatabase;
 
 namespace {
-
-std::string bytesOf(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class RecordingSink : public MessageSink {
-public:
-    std::vector<QString> shown;
-    void show(MessageKind, const QString& text, const QString&) override { shown.push_back(text); }
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-};
 
 // Cancels the run after a number of rows, as the window's button would.
 class CancellingProgress : public SilentProgress {

@@ -2,6 +2,7 @@
 #include "layouts/cadastros/leiato_diarias.h"
 #include "layouts/cadastros/leiato_registro.h"
 #include "shell/cp1252.h"
+#include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
 #include <QFile>
@@ -13,17 +14,11 @@
 
 using namespace kavro;
 using namespace kavro::cadastros;
+using kavro::test::bytesOf;
 using kavro::test::TempDir;
 using kavro::test::TestDatabase;
 
 namespace {
-
-std::string bytesOf(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 db::Date data(int a, int m, int d) {
     return db::Date{a, m, d};

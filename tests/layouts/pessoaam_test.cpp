@@ -2,6 +2,7 @@
 #include "engine/tdmgerar.h"
 #include "layouts/cadastros/pessoaam_importacao.h"
 #include "layouts/cadastros/pessoaam_registro.h"
+#include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,11 @@
 using namespace kavro;
 using namespace kavro::cadastros;
 using namespace kavro::engine;
+using kavro::test::bytesOf;
 using kavro::test::TempDir;
 using kavro::test::TestDatabase;
 
 namespace {
-
-std::string bytesOf(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class SilentSink : public MessageSink {
 public:
