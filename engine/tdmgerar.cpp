@@ -189,6 +189,9 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
         }
         const Consulta q = layout.consulta(*this);
         db::Cursor cursor = conexao().query(q.sql, q.params);
+        // A forward cursor does not know its size; counting first would read every row twice,
+        // so the bar runs without a total (the window shows it busy, with rows counted).
+        progresso_.total(0);
         Registrar_SQL(q.sql, layout.nome);
 
         // Resolve each field's source once; computed fields keep -1.
