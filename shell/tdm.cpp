@@ -2,6 +2,7 @@
 
 #include "shell/configerror.h"
 #include "shell/cp1252.h"
+#include "shell/db/cliente.h"
 
 #include <QDir>
 
@@ -14,11 +15,24 @@ TDM::TDM(const QString& iniPath, bool conectar) : ini_(IniFile::open(iniPath)), 
         throw ConfigError(QStringLiteral("Não é possível criar o diretório: ") + VarLocalServidor);
     VarLocalArquivos = VarLocalServidor;
     if (!conectar) return;
+    verificarBiblioteca();
     conexao_ = this->conectar(config_.mainDatabase());
     cadCli_ = std::make_unique<TCadCli>(conexao_, -1);
 }
 
 TDM::~TDM() = default;
+
+void TDM::verificarBiblioteca() const {
+    // A plain path is opened by the embedded engine: without it nothing can be read.
+    if (const auto falta = db::bibliotecaAusente(!config_.isServerMode()))
+        throw StartupError(
+            QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não "
+                           "foi encontrado (") +
+            QString::fromStdString(*falta) +
+            QStringLiteral(") !!! \r\rSOLUÇÃO:\rInstale o servidor Firebird 3 (pacote "
+                           "\"firebird3.0-server-core\") ou informe o \"Servidor\" no KOLV.INI."
+                           "\r\rO Sistema será finalizado."));
+}
 
 db::ConnectParams TDM::parametros(const QString& local) const {
     db::ConnectParams p;
@@ -39,6 +53,7 @@ std::shared_ptr<db::Connection> TDM::conectar(const QString& local) const {
 }
 
 db::Connection& TDM::ConexaoAnt() {
+    if (!conexaoAnt_) verificarBiblioteca();
     if (!conexaoAnt_) conexaoAnt_ = conectar(config_.previousDatabase());
     return *conexaoAnt_;
 }
@@ -54,6 +69,7 @@ bool TDM::testarBanco(const QString& arquivo, const QString& codigo) const {
 
 db::Connection& TDM::ConexaoPCASP() {
     if (!conexaoPcasp_) {
+        verificarBiblioteca();
         const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
         // The server reaches the file through "TB"; this workstation checks it through "TD".
         if (!testarBanco(arquivo,

@@ -53,6 +53,7 @@ public:
     bool testarBanco(const QString& arquivo, const QString& codigo) const;
 
 private:
+    void verificarBiblioteca() const;
     db::ConnectParams parametros(const QString& local) const;
     std::shared_ptr<db::Connection> conectar(const QString& local) const;
 

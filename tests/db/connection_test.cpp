@@ -1,3 +1,4 @@
+#include "shell/db/cliente.h"
 #include "shell/db/connection.h"
 #include "tests/support/testdatabase.h"
 
@@ -131,4 +132,9 @@ TEST(Connection, MissingFileAndWrongServerFailCleanly) {
     } catch (const DbError& e) {
         EXPECT_NE(e.gdsCode(), 0);
     }
+}
+
+TEST(Connection, TheEmbeddedEngineIsInstalledWhereTheClientLooksForIt) {
+    EXPECT_EQ(kavro::db::bibliotecaAusente(true), std::nullopt);
+    EXPECT_EQ(kavro::db::bibliotecaAusente(false), std::nullopt);
 }
