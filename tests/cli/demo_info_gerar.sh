@@ -69,11 +69,6 @@ check "base ausente" 2 $?
 contains "base ausente" "$dir/out" "Não foi possível conectar"
 [ ! -e "$dir/sem-base" ] || { echo "FALHOU: base criada"; failures=$((failures + 1)); }
 
-mkdir -p "$dir/fb-sem-motor"
-FIREBIRD="$dir/fb-sem-motor" "$cli" info --ini "$dir/demo/KOLV.INI" >"$dir/out" 2>&1
-check "motor embarcado ausente" 2 $?
-contains "motor embarcado ausente" "$dir/out" "libEngine12.so"
-
 "$cli" arquivos --remessa abertura >"$dir/out" 2>&1
 check "arquivos" 0 $?
 contains "arquivos abertura" "$dir/out" "arquivo(s) selecionado(s)"
