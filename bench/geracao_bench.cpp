@@ -92,10 +92,11 @@ int main(int argc, char** argv) {
         t0 = Clock::now();
         if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
         const double isql = seconds(t0);
-        std::printf("rodada %d: geração %lld linhas (%s, log com achados: %zu) em %.3f s; isql-fb %.3f s; "
-                    "razão %.2f\n",
-                    round, r.LINHAS, r.TAMANHO.toUtf8().constData(), static_cast<std::size_t>(g.tagsMenu["ERROLOG_PLA.XML"]),
-                    ours, isql, ours / isql);
+        std::printf(
+            "rodada %d: geração %lld linhas (%s, log com achados: %zu) em %.3f s; isql-fb %.3f s; "
+            "razão %.2f\n",
+            round, r.LINHAS, r.TAMANHO.toUtf8().constData(),
+            static_cast<std::size_t>(g.tagsMenu["ERROLOG_PLA.XML"]), ours, isql, ours / isql);
     }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);

@@ -153,7 +153,8 @@ void TDmGerar::Proximo_Registro(bool Contar) {
 db::Cursor TDmGerar::Executar_SQL(const std::string& texto, const db::Params& params) {
     std::size_t i = texto.find_first_not_of(" \t\r\n");
     std::string inicio = i == std::string::npos ? std::string() : texto.substr(i, 6);
-    for (char& c : inicio) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : inicio)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (inicio == "SELECT") return conexao().query(texto, params);
     conexao().execute(texto, params);
     return {};

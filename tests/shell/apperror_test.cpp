@@ -93,7 +93,8 @@ TEST_F(ErrosDoBanco, AppExceptionEscolhePeloCodigoDoServidor) {
     // A server code outside the table is still explained: never a silent failure.
     const auto outro = decidirAppException(falha("SELECT * FROM NAO_EXISTE"));
     ASSERT_EQ(outro.mensagens.size(), 1u);
-    EXPECT_TRUE(outro.mensagens[0].texto.contains("NAO_EXISTE")) << outro.mensagens[0].texto.toStdString();
+    EXPECT_TRUE(outro.mensagens[0].texto.contains("NAO_EXISTE"))
+        << outro.mensagens[0].texto.toStdString();
 }
 
 TEST_F(ErrosDoBanco, BloqueioIlegivelNaoEscapaESegueParaOFim) {
