@@ -39,6 +39,8 @@ const std::vector<DescricaoItem>& itensAtualizacao() {
          {"ATUALIZA_ACAO_ORDCRON", "ATUALIZA_MOVIMENTOACAOANO"},
          false},
         {I::CkIndicador, "CkIndicador", "Movimento Indicador", {"ATUALIZA_META_ORDCRON"}, false},
+        // Its closing-entry grouping exists (ATUALIZA_LANCTO_FECHADO) but is only the first
+        // step of the journal's numbering: the item waits for the journal's selection.
         {I::CkDiario, "CkDiario", "Diário Contabilidade", {"ATUALIZA_DIARIOCONTABILIDADE"}, false},
         {I::CkDiario_Caixa,
          "CkDiario_Caixa",
@@ -64,7 +66,7 @@ const std::vector<DescricaoItem>& itensAtualizacao() {
          "CkAcao_NCorr",
          "Ação Não Correlacionada",
          {"ATUALIZA_ACAO_ORDCRON_NCORR"},
-         false},
+         true},
         {I::CkPagamentos,
          "CkPagamentos",
          "Pagamentos",

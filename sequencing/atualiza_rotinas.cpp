@@ -3,6 +3,8 @@
 #include "sequencing/registro.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <variant>
 
 namespace kavro::seq {
 
@@ -71,6 +73,52 @@ const std::vector<RotinaNoLugar> kRotinas{
      "WHERE G.CODAUDESP = ? AND (E.ENVIATCE_PAT = 'S' OR E.ENVIATCE_PAT IS NULL)",
      true, "A.DATA_MOV", "A.SEQ_ORDCRO", "A.DATA_MOV, A.CODIGO_MOV", "DI", true, "1, 2",
      "UPDATE PT_MOVBEM Z SET Z.SEQ_ORDCRO = ? WHERE Z.DATA_MOV = ? AND Z.CODIGO_MOV = ?", false},
+    // Actions of programmes whose plan and guidelines marks differ, without a miscellaneous
+    // law: the plan's new actions ("NV", January of every exercise), the actions an
+    // alteration law included ("IN") and the alterations ("AL"), both in the month the
+    // alteration starts. One series per entity; its own stored numbers give the start.
+    {"ATUALIZA_ACAO_ORDCRON_NCORR",
+     "",
+     "Ação Não Correlacionada.",
+     "Ações com código sequencial nulo para o mês ",
+     "FROM (SELECT 'NV' AS ORIGEM, A.CODACAO AS CHAVE, D.DTENVIO AS DT, A.CODACAO AS CODIGO, "
+     "A.CODLEI AS CODLEI, CAST(NULL AS INTEGER) AS ANO, CAST(1 AS INTEGER) AS MES, "
+     "A.SEQ_ORDCRO_NCORR AS NUMERO, E.CODAUDESP AS IDPESSOA "
+     "FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG "
+     "INNER JOIN PPA_CADASTRO D ON D.CODLEI = A.CODLEI "
+     "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
+     "WHERE A.TIPO_LANC = 'NV' AND D.MODULO IN ('PPA', 'LDO') AND B.PPA <> B.LDO "
+     "AND COALESCE(A.CODLEI_DIVERSAS, 0) = 0 "
+     "UNION SELECT 'IN', A.CODACAO, D.DTINIALT, A.CODACAO, A.CODLEI, "
+     "CAST(EXTRACT(YEAR FROM D.DTINIALT) AS INTEGER), "
+     "CAST(EXTRACT(MONTH FROM D.DTINIALT) AS INTEGER), A.SEQ_ORDCRO_NCORR, E.CODAUDESP "
+     "FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG "
+     "INNER JOIN PPA_CADASTRO D ON D.CODLEI = A.CODLEI "
+     "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
+     "WHERE A.TIPO_LANC = 'IN' AND B.PPA <> B.LDO AND COALESCE(A.CODLEI_DIVERSAS, 0) = 0 "
+     "UNION SELECT 'AL', L.CODALT, D.DTINIALT, A.CODACAO, L.CODLEI, "
+     "CAST(EXTRACT(YEAR FROM D.DTINIALT) AS INTEGER), "
+     "CAST(EXTRACT(MONTH FROM D.DTINIALT) AS INTEGER), L.SEQ_ORDCRO_NCORR, E.CODAUDESP "
+     "FROM PPA_ACAOALT L INNER JOIN PPA_ACOES A ON A.CODACAO = L.CODACAO "
+     "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG "
+     "INNER JOIN PPA_CADASTRO D ON D.CODLEI = L.CODLEI "
+     "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
+     "WHERE B.PPA <> B.LDO AND COALESCE(A.CODLEI_DIVERSAS, 0) = 0) X "
+     "WHERE X.IDPESSOA = ?",
+     true,
+     "X.DT",
+     "X.NUMERO",
+     "X.ORIGEM, X.CHAVE",
+     "TI",
+     false,
+     "X.DT, X.CODIGO, X.CODLEI, X.ORIGEM, X.CHAVE",
+     "",
+     false,
+     "X.MES",
+     "X.ANO IS NULL OR X.ANO = ?",
+     {{"NV", "UPDATE PPA_ACOES Z SET Z.SEQ_ORDCRO_NCORR = ? WHERE Z.CODACAO = ?"},
+      {"IN", "UPDATE PPA_ACOES Z SET Z.SEQ_ORDCRO_NCORR = ? WHERE Z.CODACAO = ?"},
+      {"AL", "UPDATE PPA_ACAOALT Z SET Z.SEQ_ORDCRO_NCORR = ? WHERE Z.CODALT = ?"}}},
 };
 
 #undef ORCAMENTARIO_OU_RESTO
@@ -98,6 +146,14 @@ db::Param lerChave(const db::Cursor& c, int i, char tipo) {
     default:
         return c.text(i);
     }
+}
+
+// A text key without the blanks a CHAR column pads it with.
+std::string aparado(const db::Param& p) {
+    const auto* t = std::get_if<std::string>(&p);
+    if (!t) return {};
+    const auto fim = t->find_last_not_of(' ');
+    return fim == std::string::npos ? std::string() : t->substr(0, fim + 1);
 }
 
 } // namespace
@@ -136,17 +192,19 @@ ResultadoRotina numerarNoLugar(const RotinaNoLugar& r, const ContextoRotina& ctx
         p.push_back(mes);
         return p;
     };
-    const std::string doAno = " AND EXTRACT(YEAR FROM " + data + ") = ?";
-    const std::string mesesAnteriores = doAno + " AND EXTRACT(MONTH FROM " + data + ") < ?";
+    const std::string mesDaLinha =
+        r.mes.empty() ? "EXTRACT(MONTH FROM " + data + ")" : std::string(r.mes);
+    const std::string doAno = r.doAno.empty() ? " AND EXTRACT(YEAR FROM " + data + ") = ?"
+                                              : " AND (" + std::string(r.doAno) + ")";
+    const std::string mesesAnteriores = doAno + " AND " + mesDaLinha + " < ?";
 
     auto tx = ctx.conexao.begin();
     reservarEntidade(tx, ctx.idpessoa, ctx.ano, r.nome);
 
     ResultadoRotina res;
     if (ctx.mes > std::string_view("01")) {
-        auto c = tx.query("SELECT DISTINCT EXTRACT(MONTH FROM " + data + ") AS MES " + origem +
-                              mesesAnteriores + " AND (" + numero + " IS NULL OR " + numero +
-                              " = 0) ORDER BY 1",
+        auto c = tx.query("SELECT DISTINCT " + mesDaLinha + " AS MES " + origem + mesesAnteriores +
+                              " AND (" + numero + " IS NULL OR " + numero + " = 0) ORDER BY 1",
                           parametros());
         if (c.next()) {
             res.interrompida = true;
@@ -167,11 +225,10 @@ ResultadoRotina numerarNoLugar(const RotinaNoLugar& r, const ContextoRotina& ctx
 
     std::vector<db::Params> linhas;
     {
-        auto c =
-            tx.query(std::string("SELECT ") + (r.distinto ? "DISTINCT " : "") +
-                         std::string(r.chaves) + " " + origem + doAno + " AND EXTRACT(MONTH FROM " +
-                         data + ") = ? ORDER BY " + std::string(r.ordem),
-                     parametros());
+        auto c = tx.query(std::string("SELECT ") + (r.distinto ? "DISTINCT " : "") +
+                              std::string(r.chaves) + " " + origem + doAno + " AND " + mesDaLinha +
+                              " = ? ORDER BY " + std::string(r.ordem),
+                          parametros());
         while (c.next()) {
             db::Params chave;
             chave.reserve(r.tipos.size() + 3);
@@ -187,11 +244,28 @@ ResultadoRotina numerarNoLugar(const RotinaNoLugar& r, const ContextoRotina& ctx
     }
 
     (*progresso).total(static_cast<long long>(linhas.size()));
-    auto atualizar = tx.prepare(r.atualizar);
-    for (auto& p : linhas) {
-        p[0] = n++;
-        atualizar.execute(p);
-        (*progresso).inc();
+    if (r.atualizarPorOrigem.empty()) {
+        auto atualizar = tx.prepare(r.atualizar);
+        for (auto& p : linhas) {
+            p[0] = n++;
+            atualizar.execute(p);
+            (*progresso).inc();
+        }
+    } else {
+        std::vector<std::pair<std::string, db::Statement>> porOrigem;
+        for (const auto& [tabela, sql] : r.atualizarPorOrigem)
+            porOrigem.emplace_back(std::string(tabela), tx.prepare(sql));
+        for (auto& p : linhas) {
+            const std::string daLinha = aparado(p[1]);
+            auto it = std::find_if(porOrigem.begin(), porOrigem.end(),
+                                   [&](const auto& o) { return o.first == daLinha; });
+            if (it == porOrigem.end())
+                throw std::logic_error(std::string(r.nome) + ": origem sem gravação: " + daLinha);
+            p.erase(p.begin() + 1);
+            p[0] = n++;
+            it->second.execute(p);
+            (*progresso).inc();
+        }
     }
     res.linhas = static_cast<std::int64_t>(linhas.size());
     // A month without rows leaves the register untouched.

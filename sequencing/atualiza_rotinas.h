@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kavro::seq {
@@ -36,6 +37,14 @@ struct RotinaNoLugar {
     std::string_view ordem;     // numbering order
     std::string_view atualizar; // "UPDATE ... SET <col> = ? WHERE <keys>"
     bool atualizaNoMes;         // the UPDATE also takes the run year and month after the keys
+    // A row's month when 'data' alone does not place it (empty: the month of 'data').
+    std::string_view mes = {};
+    // Keeps the run year's rows, with the year as its one parameter (empty: the year of
+    // 'data' equals it).
+    std::string_view doAno = {};
+    // Rows of several tables: the first key names the row's origin and picks its UPDATE
+    // here, which takes the number and the other keys ('atualizar' is then unused).
+    std::vector<std::pair<std::string_view, std::string_view>> atualizarPorOrigem = {};
 };
 
 const std::vector<RotinaNoLugar>& rotinasNoLugar();

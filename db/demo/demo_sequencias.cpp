@@ -3,13 +3,103 @@
 #include "shell/cp1252.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace kavro::demo {
 
+namespace {
+
+// Plan actions of the city hall: new actions of a programme the guidelines do not repeat
+// (not correlated) and of one they do, one of a miscellaneous law, and an alteration law
+// that starts in April, includes two actions and alters two. The actions take the organ,
+// unit and project of existing appropriations, so the budget files list nothing new.
+void preencherAcoesNaoCorrelacionadas(db::Transaction& tx, const DemoContexto& ctx) {
+    const int ano = ctx.ano;
+    tx.execute("UPDATE PPA_CADASTRO SET DTENVIO = ? WHERE CODLEI = 1", {db::Date{ano - 3, 8, 31}});
+    tx.execute("UPDATE PPA_CADASTRO SET DTENVIO = ? WHERE CODLEI = 2", {db::Date{ano - 1, 4, 15}});
+    tx.execute("INSERT INTO PPA_CADASTRO (CODLEI, LEI, MODULO, TIPO_LANC, DTLEI, DTPUBL, DTINIALT, "
+               "ANOINI, DTENVIO) VALUES (3, '2140', 'PPA', 'AL', ?, ?, ?, ?, ?)",
+               {db::Date{ano, 3, 20}, db::Date{ano, 3, 22}, db::Date{ano, 4, 1},
+                std::to_string(ano - 2), db::Date{ano, 2, 28}});
+
+    struct Dotacao {
+        std::string orgao, unidade, projativ, programa;
+    };
+    std::vector<Dotacao> dotacoes;
+    for (auto c = tx.query("SELECT ORGAO, UNIDADE, PROJATIV, PROGRAMA FROM DESDIS WHERE "
+                           "EMPRESA = 1 AND EXTRA = 'N' AND PROGRAMA IS NOT NULL ORDER BY FICHA");
+         c.next();)
+        dotacoes.push_back({c.text(0), c.text(1), c.text(2), c.text(3)});
+    if (dotacoes.empty()) return;
+
+    // Programme 1 is not correlated with the guidelines, programme 2 is.
+    auto programa = tx.prepare("INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, CODLEI, CODLEI_LDO, "
+                               "TIPO_LANC, PPA, LDO) VALUES (?, ?, 1, 2, 'NV', 'S', ?)");
+    programa.execute({std::int64_t{1}, dotacoes[0].programa, std::string("N")});
+    programa.execute({std::int64_t{2}, dotacoes[0].programa, std::string("S")});
+
+    auto acao = tx.prepare("INSERT INTO PPA_ACOES (CODACAO, CODPROG, CODLEI, EMPRESA, PROGRAMA, "
+                           "PROJATIV, FUNCAO, SUBFUNCAO, ORGAO, UNIDADE, TIPO_LANC, "
+                           "CODLEI_DIVERSAS) VALUES (?, ?, ?, 1, ?, ?, '04', '122', ?, ?, ?, ?)");
+    const int novas = 8 * ctx.opcoes.tamanho;
+    for (int i = 0; i < novas + 2; ++i) {
+        const Dotacao& d = dotacoes[static_cast<std::size_t>(i) % dotacoes.size()];
+        const bool incluida = i >= novas;
+        const std::int64_t codprog = i % 4 == 3 ? 2 : 1;
+        const std::int64_t codlei = incluida ? 3 : 1 + i % 2;
+        // One action belongs to the programming instrument (a miscellaneous law).
+        const db::Param diversas = i == 5 ? db::Param(std::int64_t{1}) : db::Param(db::Null{});
+        acao.execute({std::int64_t{101 + i}, codprog, codlei, d.programa, d.projativ, d.orgao,
+                      d.unidade, std::string(incluida ? "IN" : "NV"), diversas});
+    }
+    auto alteracao = tx.prepare("INSERT INTO PPA_ACAOALT (CODALT, CODACAO, CODPROG, CODLEI, "
+                                "SITUACAO, NATUREZA) VALUES (?, ?, 1, 3, ?, '01')");
+    alteracao.execute({std::int64_t{1}, std::int64_t{101}, db::Null{}});
+    alteracao.execute({std::int64_t{2}, std::int64_t{102}, std::string("EX")});
+}
+
+// The court's journal: a handful of entries a day on the city hall's accounts, the
+// chamber's budget-control entries, the opening in January and the closing in December.
+// Equal event and date make the closing-entry groups of the journal's numbering.
+void preencherDiarioFechamento(db::Transaction& tx, const DemoContexto& ctx,
+                               int mesesComMovimento) {
+    const char* contas[] = {"1111101", "1112101", "2111101", "5110101", "6111101", "7111101"};
+    auto conta = tx.prepare("INSERT INTO CONPLA_TCE (BALCO) VALUES (?)");
+    for (const char* c : contas)
+        conta.execute({std::string(c)});
+    auto lancamento =
+        tx.prepare("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, BALCO, DATAE, EVENTO, DEBIT, "
+                   "CREDI, VINCODIGO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '00001')");
+    std::int64_t seq = 0;
+    auto par = [&](std::int64_t ug, std::int64_t ie, const char* debito, const char* credito,
+                   db::Date data, const char* evento, std::int64_t centavos) {
+        lancamento.execute({++seq, ug, ie, std::string(debito), data, std::string(evento),
+                            db::Decimal(centavos, 2), db::Decimal(0, 2)});
+        lancamento.execute({++seq, ug, ie, std::string(credito), data, std::string(evento),
+                            db::Decimal(0, 2), db::Decimal(centavos, 2)});
+    };
+    par(1, 0, "1111101", "2111101", db::Date{ctx.ano, 1, 1}, "0.A.001", 12345678);
+    const int porMes = 6 * ctx.opcoes.tamanho;
+    const char* eventos[] = {"1.D.001", "1.D.002", "2.R.001"};
+    for (int mes = 1; mes <= mesesComMovimento; ++mes) {
+        const int dias = db::Date::daysInMonth(ctx.ano, mes);
+        for (int i = 0; i < porMes; ++i)
+            par(1, 5, "1112101", "7111101", db::Date{ctx.ano, mes, 1 + (i / 2) % dias},
+                eventos[i % 3], 10000 + (seq * 7919) % 900000);
+        par(2, 5, "5110101", "6111101", db::Date{ctx.ano, mes, 10}, "1.D.001", 250000);
+    }
+    if (mesesComMovimento == 12)
+        par(1, 31, "7111101", "2111101", db::Date{ctx.ano, 12, 31}, "9.E.001", 4500000);
+}
+
+} // namespace
+
 // Commitments and their settlements month by month (the settlements of a month scale with
 // 'tamanho'), commitment and settlement reversals, works, agreement additives, expense
-// authorisers and asset movements: what the chronological updater numbers. None of them is
-// numbered yet. A realistic fault: a discount share of a payment without its revenue record.
+// authorisers, asset movements, plan actions not correlated with the guidelines and the
+// court's journal: what the chronological updater numbers. None of them is numbered yet.
+// A realistic fault: a discount share of a payment without its revenue record.
 void preencherSequencias(const DemoContexto& ctx, int mesesComMovimento) {
     db::Transaction tx = ctx.conexao.begin();
     const int fichas = 40 * ctx.opcoes.tamanho;
@@ -78,6 +168,9 @@ void preencherSequencias(const DemoContexto& ctx, int mesesComMovimento) {
                                 "DATA_MOV) VALUES (?, ?, 1, ?)");
     for (int i = 1; i <= 6; ++i)
         movimento.execute({std::int64_t{i}, std::int64_t{1 + i % 2}, db::Date{ctx.ano, i, 3 + i}});
+
+    preencherAcoesNaoCorrelacionadas(tx, ctx);
+    preencherDiarioFechamento(tx, ctx, mesesComMovimento);
 
     tx.execute("INSERT INTO RATEIO_PAGAMENTO (ID, EMPRESA, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, "
                "FICHAREC) VALUES (1, 1, 1, 1, ?, 12.50, 'DESCONTO INSS', NULL)",

@@ -1,0 +1,32 @@
+-- Plan actions reported as "not correlated": the chronological updater numbers the new,
+-- included and altered actions of programmes whose plan and budget-guidelines marks
+-- differ, in the sequence columns below.
+
+ALTER TABLE PPA_ACOES ADD CODLEI_DIVERSAS INTEGER;
+ALTER TABLE PPA_ACOES ADD SEQ_ORDCRO_NCORR INTEGER;
+CREATE INDEX IDX_PPA_ACOES_CODACAO ON PPA_ACOES (CODACAO);
+
+ALTER TABLE PPA_CADASTRO ADD DTENVIO DATE;
+
+CREATE TABLE PPA_PROGRAMA (
+    CODPROG INTEGER NOT NULL,
+    PROGRAMA VARCHAR(4),
+    CODLEI INTEGER,
+    CODLEI_LDO INTEGER,
+    TIPO_LANC VARCHAR(2),
+    PPA VARCHAR(1),
+    LDO VARCHAR(1),
+    CONSTRAINT PK_PPA_PROGRAMA PRIMARY KEY (CODPROG)
+);
+
+-- One row per alteration of an action by an alteration law.
+CREATE TABLE PPA_ACAOALT (
+    CODALT INTEGER NOT NULL,
+    CODACAO INTEGER,
+    CODPROG INTEGER,
+    CODLEI INTEGER,
+    SITUACAO VARCHAR(2),
+    NATUREZA VARCHAR(2),
+    SEQ_ORDCRO_NCORR INTEGER,
+    CONSTRAINT PK_PPA_ACAOALT PRIMARY KEY (CODALT)
+);
