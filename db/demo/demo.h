@@ -42,7 +42,8 @@ void preencherOrcamento(const DemoContexto& contexto);
 // Persons not under the court's jurisdiction: the import's sources and the registry.
 void preencherPessoas(const DemoContexto& contexto);
 // What the chronological updater numbers: settlements and reversals of the first
-// 'mesesComMovimento' months, works, agreement additives, authorisers, asset movements.
+// 'mesesComMovimento' months, works, agreement additives, authorisers, asset movements,
+// plan actions and their alterations, and a small accounting journal.
 void preencherSequencias(const DemoContexto& contexto, int mesesComMovimento = 12);
 // Laws and acts of the suite and the act registry with its court codes.
 void preencherLeiAto(const DemoContexto& contexto);
