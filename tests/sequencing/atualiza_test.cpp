@@ -2,6 +2,7 @@
 #include "sequencing/registro.h"
 #include "sequencing/trava.h"
 #include "tests/sequencing/gravador.h"
+#include "tests/support/espera.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -347,7 +348,9 @@ TEST_F(Atualizacao, ConcurrentRunOnTheSameEntityFailsCleanly) {
 
     FimExecucao fim{};
     std::thread corrida([&] { fim = rodar("01 - Janeiro ", {Item::CkLiquidacao}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The run must be blocked on the entity's row before the other one lets go of it.
+    EXPECT_TRUE(kavro::test::esperarInstrucaoEmExecucao(*db::Connection::attach(db.params()),
+                                                        "PR_ATUALIZA_EXECUCAO"));
     txOutra.commit();
     corrida.join();
 

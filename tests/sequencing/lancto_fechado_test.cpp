@@ -2,6 +2,7 @@
 
 #include "sequencing/atualiza_itens.h"
 #include "sequencing/atualiza_lancto_fechado.h"
+#include "tests/support/espera.h"
 #include "tests/support/testdatabase.h"
 
 #include <QStringList>
@@ -163,7 +164,9 @@ TEST_F(LanctoFechado, ConcurrentGroupingOfAnotherEntityFailsCleanly) {
             concorrente = true;
         }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The grouping must be blocked on the journal's row before the other one lets go of it.
+    EXPECT_TRUE(kavro::test::esperarInstrucaoEmExecucao(*db::Connection::attach(db.params()),
+                                                        "PR_ATUALIZA_EXECUCAO"));
     txOutra.commit();
     corrida.join();
     EXPECT_TRUE(concorrente);
