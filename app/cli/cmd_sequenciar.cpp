@@ -92,14 +92,8 @@ int runSequenciar(const std::vector<std::string>& argv) {
 
     auto dm = openSession(a.value("--ini", ""));
     if (!dm) return kFailure;
-    int empresa = -1;
-    try {
-        empresa = std::stoi(*entidade);
-    } catch (const std::exception&) {
-        return fail("entidade inválida: " + *entidade);
-    }
-    const Entidade* e = dm->entidades().porNumero(empresa);
-    if (!e) return fail("entidade " + *entidade + " não encontrada");
+    const Entidade* e = entidadeDoArgumento(*dm, *entidade);
+    if (!e) return kFailure;
     const QString textoEntidade = QString::fromStdString(e->numero()) + QStringLiteral(" - ") +
                                   QString::fromStdString(utf8(e->nome));
 

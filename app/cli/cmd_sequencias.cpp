@@ -18,14 +18,9 @@ int runSequencias(const std::vector<std::string>& argv) {
     auto dm = openSession(a.value("--ini", ""));
     if (!dm) return kFailure;
     try {
-        int empresa = 0;
-        try {
-            empresa = std::stoi(*entidade);
-        } catch (const std::exception&) {
-            return fail("entidade inválida: " + *entidade);
-        }
-        const Entidade* e = dm->entidades().porNumero(empresa);
-        if (!e) return fail("entidade " + *entidade + " não encontrada");
+        const Entidade* e = entidadeDoArgumento(*dm, *entidade);
+        if (!e) return kFailure;
+        const int empresa = e->empresa;
         if (e->codaudesp.empty())
             return fail("Entidade não possui Código do Órgão do TCE cadastrado no sistema");
         const std::string ano = a.value("--ano", dm->CadCli().FExercicio);

@@ -43,14 +43,9 @@ int runTrava(const std::vector<std::string>& argv) {
     auto dm = openSession(a.value("--ini", ""));
     if (!dm) return kFailure;
     try {
-        int empresa = 0;
-        try {
-            empresa = std::stoi(*entidade);
-        } catch (const std::exception&) {
-            return fail("entidade inválida: " + *entidade);
-        }
-        const Entidade* e = dm->entidades().porNumero(empresa);
-        if (!e) return fail("entidade " + *entidade + " não encontrada");
+        const Entidade* e = entidadeDoArgumento(*dm, *entidade);
+        if (!e) return kFailure;
+        const int empresa = e->empresa;
         auto& conexao = *dm->Conexao();
         const auto atual = seq::travaDaEmpresa(conexao, empresa);
 

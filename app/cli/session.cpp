@@ -30,6 +30,18 @@ std::unique_ptr<TDM> openSession(const std::string& iniOption, bool connect) {
     return nullptr;
 }
 
+const Entidade* entidadeDoArgumento(TDM& dm, const std::string& argumento) {
+    const bool digitos = !argumento.empty() && argumento.size() <= 4 &&
+                         argumento.find_first_not_of("0123456789") == std::string::npos;
+    if (!digitos) {
+        fail("entidade inválida: " + argumento + " (use três dígitos, ex.: --entidade 001)");
+        return nullptr;
+    }
+    const Entidade* e = dm.entidades().porNumero(std::stoi(argumento));
+    if (!e) fail("entidade " + argumento + " não encontrada");
+    return e;
+}
+
 std::string utf8(const std::string& cp1252) {
     return cp1252ToUtf8(cp1252);
 }

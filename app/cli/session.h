@@ -14,6 +14,9 @@ QString configPath(const std::string& iniOption);
 // Opens the program's data; nullptr after printing why it could not.
 std::unique_ptr<TDM> openSession(const std::string& iniOption, bool connect = true);
 
+// The entity an "--entidade 001" names; nullptr after printing why there is none.
+const Entidade* entidadeDoArgumento(TDM& dm, const std::string& argumento);
+
 // Text of the program's own (UTF-8) from the database's Windows-1252.
 std::string utf8(const std::string& cp1252);
 
