@@ -88,6 +88,15 @@ void ArquivoTexto::write(std::string_view linhas) {
     else
         buffer_.append(linhas);
     bytes_ += linhas.size();
+    // Lines always end with CR LF, so no pair spans two calls.
+    for (std::size_t i = linhas.find("\r\n"); i != std::string_view::npos;
+         i = linhas.find("\r\n", i + 2))
+        ++linhas_;
+}
+
+std::optional<long long> ArquivoTexto::linhasGravadas() const {
+    if (falhou_) return std::nullopt;
+    return bytes_ == 2 && linhas_ == 1 ? 0 : linhas_; // a file whose only line is empty
 }
 
 void ArquivoTexto::flush() {
@@ -108,6 +117,7 @@ void ArquivoTexto::writeToFile(std::string_view bytes) {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
         const int error = errno;
+        falhou_ = true;
         // The file is left with the lines written before; nothing more goes to it.
         std::fclose(file_);
         file_ = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     const std::filesystem::path& path() const { return caminho_; }
     std::uint64_t bytesWritten() const { return bytes_; }
+    // The lines handed in, counted as contarLinhas() counts them on disk; nothing once a write
+    // has failed (what reached the disk is then unknown).
+    std::optional<long long> linhasGravadas() const;
 
 private:
     void writeToFile(std::string_view bytes);
@@ -54,6 +58,8 @@ private:
     std::FILE* file_ = nullptr;
     std::string buffer_;
     std::uint64_t bytes_ = 0;
+    long long linhas_ = 0;
+    bool falhou_ = false;
 };
 
 // The number of lines of a file written by ArquivoTexto. Lines end with CR LF (a lone CR or LF

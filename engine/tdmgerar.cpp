@@ -107,18 +107,20 @@ void TDmGerar::Escrever_Linha(std::string_view linha) {
     arquivo_->write(linha);
 }
 
-void TDmGerar::fecharEscrita() {
-    if (!arquivo_) return;
+std::optional<long long> TDmGerar::fecharEscrita() {
+    if (!arquivo_) return std::nullopt;
     auto a = std::move(arquivo_);
     a->close();
+    return a->linhasGravadas();
 }
 
 void TDmGerar::Fechar_Arquivo(bool Error, bool RecCount) {
     if (!linhaAberta_) return;
-    fecharEscrita();
+    const std::optional<long long> gravadas = fecharEscrita();
     ResultadoArquivo& r = resultados_.back();
     const QString caminho = _EdPasta + QString::fromStdString(ARQ);
-    r.LINHAS = Contar_Linhas(caminho);
+    // The writer counted the lines as it wrote them; the disk is read only when it cannot say.
+    r.LINHAS = gravadas ? *gravadas : Contar_Linhas(caminho);
     r.DATA = QDate::currentDate();
     const QFileInfo info(caminho);
     const long long kb =
@@ -198,10 +200,12 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
         // Resolve each field's source once; computed fields keep -1.
         std::vector<int> colunas;
         std::vector<TipoCampo> tipos;
+        std::vector<char> texto; // CHAR and VARCHAR columns are copied as they come
         colunas.reserve(layout.campos.size());
         for (const auto& c : layout.campos) {
             colunas.push_back(c.coluna.empty() ? -1 : cursor.index(c.coluna));
             tipos.push_back(tipoCampo(c.tipo));
+            texto.push_back(colunas.back() >= 0 && cursor.isText(colunas.back()));
         }
 
         bool erro = false;
@@ -221,8 +225,8 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
                     valor = c.valor(registro, *this);
                 else if (cursor.isNull(col))
                     valor.clear();
-                else if (const auto t = cursor.column(col).type; t == 448 || t == 452)
-                    valor.assign(cursor.textView(col)); // CHAR and VARCHAR: no conversion
+                else if (texto[i])
+                    valor.assign(cursor.textView(col));
                 else
                     valor = cursor.text(col);
                 if (c.tipo.empty())

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -155,7 +156,7 @@ public:
 
 private:
     void gerarModulo(catalogo::Modulo modulo);
-    void fecharEscrita();
+    std::optional<long long> fecharEscrita();
 
     Sessao sessao_;
     ProgressSink& progresso_;

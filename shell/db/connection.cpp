@@ -549,6 +549,11 @@ bool Cursor::isNull(int i) const {
     return impl_->null(i);
 }
 
+bool Cursor::isText(int i) const {
+    const unsigned t = impl_->col(i).type;
+    return t == SQL_TEXT || t == SQL_VARYING;
+}
+
 std::string_view Cursor::textView(int i) const {
     const Column& c = impl_->col(i);
     if (impl_->null(i)) return {};

@@ -147,6 +147,8 @@ public:
     // The text the database layer renders for the value: decimal comma, "DD/MM/YYYY",
     // CHAR values with their padding, the empty text for NULL.
     std::string text(int i) const;
+    // Whether the column is CHAR or VARCHAR (its value can be read with textView).
+    bool isText(int i) const;
     // Zero-copy view of a CHAR or VARCHAR value (empty for NULL).
     std::string_view textView(int i) const;
     std::int64_t integer(int i) const; // 0 for NULL

@@ -155,3 +155,27 @@ TEST_F(ArquivoTextoTest, CountsLinesOfTheFile) {
         EXPECT_EQ(contarLinhas(path), c.lines) << c.why;
     }
 }
+
+// The writer's own count must agree with a count of the file on disk, whatever the lines hold.
+TEST_F(ArquivoTextoTest, WriterCountsTheLinesAsTheDiskCountsThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"none", {}},
+        {"one empty line", {"\r\n"}},
+        {"plain", {"a|\r\n", "b|\r\n"}},
+        {"CR LF kept inside a number field", {"12\r\n34|\r\n", "5|\r\n"}},
+        {"lone CR and LF inside text", {"a\rb|c\nd|\r\n"}},
+        {"larger than the buffer", {std::string(70000, 'x') + "|\r\n", "y|\r\n"}},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = file("Contagem.txt");
+        ArquivoTexto arquivo(path);
+        for (const auto& l : c.lines)
+            arquivo.write(l);
+        arquivo.close();
+        ASSERT_TRUE(arquivo.linhasGravadas()) << c.name;
+        EXPECT_EQ(*arquivo.linhasGravadas(), contarLinhas(path)) << c.name;
+    }
+}
