@@ -344,11 +344,7 @@ TEST(LeiAtoCompleteness, MissingRequiredActsAreLoggedByYear) {
 
 namespace {
 
-class Mensagens : public MessageSink {
-public:
-    void show(MessageKind, const QString&, const QString&) override {}
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-};
+using Mensagens = kavro::test::RecordingSink;
 
 struct LeiAtoFile : ::testing::Test {
     TestDatabase database;

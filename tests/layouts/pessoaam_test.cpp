@@ -19,11 +19,7 @@ using kavro::test::TestDatabase;
 
 namespace {
 
-class SilentSink : public MessageSink {
-public:
-    void show(MessageKind, const QString&, const QString&) override {}
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-};
+using SilentSink = kavro::test::RecordingSink;
 
 db::Param s(const char* v) {
     return std::string(v);

@@ -4,6 +4,7 @@
 #include "sequencing/atualiza.h"
 #include "sequencing/registro.h"
 #include "tests/sequencing/gravador.h"
+#include "tests/sequencing/municipio.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -95,17 +96,9 @@ protected:
     }
 
     FimExecucao rodar(const char* mes, const char* entidade = "001 - PREFEITURA") {
-        dm.Tela = &tela;
-        msgs.mensagens.clear();
-        return dm.Confirmar(QString::fromUtf8(mes), QString::fromUtf8(entidade), false, false,
-                            QString::fromUtf8(mes).left(2).toInt() - 1);
+        return kavro::test::confirmarMes(dm, tela, msgs, mes, entidade);
     }
-    QStringList textos() const {
-        QStringList t;
-        for (const auto& m : msgs.mensagens)
-            t << m.text;
-        return t;
-    }
+    QStringList textos() const { return kavro::test::textos(msgs); }
 
     TestDatabase db;
     std::shared_ptr<db::Connection> c;

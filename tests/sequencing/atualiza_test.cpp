@@ -2,6 +2,7 @@
 #include "sequencing/registro.h"
 #include "sequencing/trava.h"
 #include "tests/sequencing/gravador.h"
+#include "tests/sequencing/municipio.h"
 #include "tests/support/espera.h"
 #include "tests/support/testdatabase.h"
 
@@ -45,12 +46,7 @@ class Atualizacao : public ::testing::Test {
 protected:
     void SetUp() override {
         c = db.connection();
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(1, 'PREFEITURA', '0009101', 1)");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(2, 'CAMARA', '0009102', 2)");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(3, 'FUNDO', NULL, 3)");
+        kavro::test::inserirEntidades(*c);
         c->execute("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES "
                    "(1, 1, 'N', NULL, 'N')");
         c->execute("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES "
@@ -89,17 +85,9 @@ protected:
     FimExecucao rodar(const char* mes, std::set<Item> itens,
                       const char* entidade = "001 - PREFEITURA") {
         tela.marcados = std::move(itens);
-        dm.Tela = &tela;
-        msgs.mensagens.clear();
-        return dm.Confirmar(QString::fromUtf8(mes), QString::fromUtf8(entidade), false, false,
-                            QString::fromUtf8(mes).left(2).toInt() - 1);
+        return kavro::test::confirmarMes(dm, tela, msgs, mes, entidade);
     }
-    QStringList textos() const {
-        QStringList t;
-        for (const auto& m : msgs.mensagens)
-            t << m.text;
-        return t;
-    }
+    QStringList textos() const { return kavro::test::textos(msgs); }
 
     TestDatabase db;
     std::shared_ptr<db::Connection> c;

@@ -1,24 +1,11 @@
 #pragma once
-// A message sink that records what would have been shown.
+// The sequencing tests' name for the shared recording message sink.
 
-#include "shell/messagesink.h"
-
-#include <vector>
+#include "tests/support/arquivos.h"
 
 namespace kavro::test {
 
-struct MensagemGravada {
-    MessageKind kind;
-    QString text, caption;
-};
-
-class GravadorMensagens : public MessageSink {
-public:
-    void show(MessageKind kind, const QString& text, const QString& caption) override {
-        mensagens.push_back({kind, text, caption});
-    }
-    bool ask(const QString&, bool defaultYes, const QString&) override { return defaultYes; }
-    std::vector<MensagemGravada> mensagens;
-};
+using GravadorMensagens = RecordingSink;
+using MensagemGravada = RecordingSink::Mensagem;
 
 } // namespace kavro::test

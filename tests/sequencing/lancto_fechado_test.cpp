@@ -2,6 +2,7 @@
 
 #include "sequencing/atualiza_itens.h"
 #include "sequencing/atualiza_lancto_fechado.h"
+#include "tests/sequencing/municipio.h"
 #include "tests/support/espera.h"
 #include "tests/support/testdatabase.h"
 
@@ -34,12 +35,7 @@ class LanctoFechado : public ::testing::Test {
 protected:
     void SetUp() override {
         c = db.connection();
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(1, 'PREFEITURA', '0009101', 1)");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(2, 'CAMARA', '0009102', 2)");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(3, 'FUNDO', NULL, 3)");
+        kavro::test::inserirEntidades(*c);
         for (const char* conta : {"1111101", "5110101", "2110101", "6111101"})
             c->execute("INSERT INTO CONPLA_TCE (BALCO) VALUES (?)", {std::string(conta)});
     }
