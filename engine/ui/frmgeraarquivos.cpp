@@ -1,5 +1,7 @@
 #include "engine/ui/frmgeraarquivos.h"
 
+#include "shell/ui/escolharemessa.h"
+
 #include "engine/remessa.h"
 #include "engine/sessaotdm.h"
 #include "engine/ui/modeloarquivos.h"
@@ -108,19 +110,14 @@ QWidget* TFrmGeraArquivos::montarPaginaGerador() {
     v->addWidget(banner);
 
     auto* topo = new QHBoxLayout;
-    auto* grupoRemessa = new QGroupBox(QStringLiteral("Selecione a Remessa de Envio"));
-    auto* gr = new QVBoxLayout(grupoRemessa);
-    rbMensal_ = new QRadioButton(QStringLiteral("Remessa Mensal"));
-    rbAbertura_ = new QRadioButton(QStringLiteral("Abertura de Exercício"));
-    rbEncerramento_ = new QRadioButton(QStringLiteral("Encerramento de Exercício"));
-    remessas_ = new QButtonGroup(this);
-    remessas_->addButton(rbMensal_, 0);
-    remessas_->addButton(rbAbertura_, 1);
-    remessas_->addButton(rbEncerramento_, 2);
-    rbMensal_->setChecked(true);
-    gr->addWidget(rbMensal_);
-    gr->addWidget(rbAbertura_);
-    gr->addWidget(rbEncerramento_);
+    const auto escolha =
+        kavro::ui::criarEscolhaRemessa(QStringLiteral("Selecione a Remessa de Envio"), this);
+    auto* grupoRemessa = escolha.grupo;
+    auto* gr = escolha.layout;
+    remessas_ = escolha.botoes;
+    rbMensal_ = escolha.mensal;
+    rbAbertura_ = escolha.abertura;
+    rbEncerramento_ = escolha.encerramento;
     btSelecionar_ = new QPushButton(QStringLiteral("Selecionar Arquivos"));
     auto* btLimpar = new QPushButton(QStringLiteral("Limpar Selec."));
     btLimpar->hide();

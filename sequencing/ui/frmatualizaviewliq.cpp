@@ -1,5 +1,7 @@
 #include "sequencing/ui/frmatualizaviewliq.h"
 
+#include "shell/ui/escolharemessa.h"
+
 #include "sequencing/ui/relatorioajuda.h"
 #include "sequencing/ui/telaatualizacaowidgets.h"
 #include "shell/apperror.h"
@@ -142,21 +144,13 @@ QWidget* TFrmAtualizaViewliq::montarPaginaPrincipal() {
     escolha->addWidget(lbTravaDiario_, 2, 0, 1, 2);
     topo->addLayout(escolha, 1);
 
-    auto* grupoRemessa =
-        new QGroupBox(QStringLiteral("Selecione a Remessa para Atualização de Sequências"));
-    auto* gr = new QVBoxLayout(grupoRemessa);
-    rbMensal_ = new QRadioButton(QStringLiteral("Remessa Mensal"));
-    rbAbertura_ = new QRadioButton(QStringLiteral("Abertura de Exercício"));
-    rbEncerramento_ = new QRadioButton(QStringLiteral("Encerramento de Exercício"));
-    remessas_ = new QButtonGroup(this);
-    remessas_->addButton(rbMensal_, 0);
-    remessas_->addButton(rbAbertura_, 1);
-    remessas_->addButton(rbEncerramento_, 2);
-    rbMensal_->setChecked(true);
-    gr->addWidget(rbMensal_);
-    gr->addWidget(rbAbertura_);
-    gr->addWidget(rbEncerramento_);
-    topo->addWidget(grupoRemessa);
+    const auto remessa = kavro::ui::criarEscolhaRemessa(
+        QStringLiteral("Selecione a Remessa para Atualização de Sequências"), this);
+    remessas_ = remessa.botoes;
+    rbMensal_ = remessa.mensal;
+    rbAbertura_ = remessa.abertura;
+    rbEncerramento_ = remessa.encerramento;
+    topo->addWidget(remessa.grupo);
     v->addLayout(topo);
 
     v->addWidget(montarItens(), 1);
