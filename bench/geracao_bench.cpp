@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         s.conexao = db::Connection::attach(p);
         s.exercicio = "2024";
         engine::TDmGerar g(s, progress, quiet);
-        g._EdPasta = QString::fromStdString((dir / "saida").string()) + "/";
+        g.definirPasta(QString::fromStdString((dir / "saida").string()));
         g.definirContexto("0009101", 1, 1, catalogo::TipoRemessa::Mensal, 1);
         g.selecionar({"PrevisaoInicialDespesa"});
         auto t0 = Clock::now();
@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
             "rodada %d: geração %lld linhas (%s, log com achados: %zu) em %.3f s; isql-fb %.3f s; "
             "razão %.2f\n",
             round, r.LINHAS, r.TAMANHO.toUtf8().constData(),
-            static_cast<std::size_t>(g.tagsMenu["ERROLOG_PLA.XML"]), ours, isql, ours / isql);
+            static_cast<std::size_t>(
+                g.tagsMenu().count("ERROLOG_PLA.XML") ? g.tagsMenu().at("ERROLOG_PLA.XML") : 0),
+            ours, isql, ours / isql);
     }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);

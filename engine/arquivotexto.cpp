@@ -2,6 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+#include <algorithm>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -78,31 +84,79 @@ ArquivoTexto::~ArquivoTexto() {
     }
 }
 
+namespace {
+
+long long paresCrLf(std::string_view linhas) {
+    long long n = 0;
+    for (std::size_t i = linhas.find("\r\n"); i != std::string_view::npos;
+         i = linhas.find("\r\n", i + 2))
+        ++n;
+    return n;
+}
+
+int descritor(std::FILE* f) {
+#ifdef _WIN32
+    return _fileno(f);
+#else
+    return fileno(f);
+#endif
+}
+
+// Cuts the file back to 'tamanho' bytes: the part of a refused write that did reach the disk.
+void cortar(std::FILE* f, std::uint64_t tamanho) {
+#ifdef _WIN32
+    (void)_chsize_s(descritor(f), static_cast<long long>(tamanho));
+#else
+    (void)ftruncate(descritor(f), static_cast<off_t>(tamanho));
+#endif
+}
+
+} // namespace
+
 void ArquivoTexto::write(std::string_view linhas) {
     if (!file_)
         throw FileError("O arquivo \"" + shown(caminho_) + "\" não está aberto para gravação.",
                         caminho_);
     if (buffer_.size() + linhas.size() > kTamanhoBuffer) flush();
-    if (linhas.size() >= kTamanhoBuffer)
-        writeToFile(linhas);
-    else
-        buffer_.append(linhas);
-    bytes_ += linhas.size();
     // Lines always end with CR LF, so no pair spans two calls.
-    for (std::size_t i = linhas.find("\r\n"); i != std::string_view::npos;
-         i = linhas.find("\r\n", i + 2))
-        ++linhas_;
+    const long long pares = paresCrLf(linhas);
+    if (linhas.size() >= kTamanhoBuffer) {
+        writeToFile(linhas, pares);
+    } else {
+        buffer_.append(linhas);
+        linhasNoBuffer_ += pares;
+    }
+    bytes_ += linhas.size();
 }
 
 std::optional<long long> ArquivoTexto::linhasGravadas() const {
-    if (falhou_) return std::nullopt;
-    return bytes_ == 2 && linhas_ == 1 ? 0 : linhas_; // a file whose only line is empty
+    const long long linhas = linhasNoDisco_ + linhasNoBuffer_;
+    const std::uint64_t bytes = bytesNoDisco_ + buffer_.size();
+    return bytes == 2 && linhas == 1 ? 0 : linhas; // a file whose only line is empty
 }
 
 void ArquivoTexto::flush() {
     if (!file_ || buffer_.empty()) return;
-    writeToFile(buffer_);
+    writeToFile(buffer_, linhasNoBuffer_);
     buffer_.clear();
+    linhasNoBuffer_ = 0;
+}
+
+void ArquivoTexto::sync() {
+    flush();
+    if (!file_) return;
+#ifdef _WIN32
+    const int r = _commit(descritor(file_));
+#else
+    const int r = fsync(descritor(file_));
+#endif
+    if (r != 0) {
+        const int error = errno;
+        falhou_ = true;
+        std::fclose(file_);
+        file_ = nullptr;
+        failWrite(error);
+    }
 }
 
 void ArquivoTexto::close() {
@@ -110,20 +164,42 @@ void ArquivoTexto::close() {
     flush();
     std::FILE* f = file_;
     file_ = nullptr;
-    if (std::fclose(f) != 0) failWrite(errno);
+    if (std::fclose(f) != 0) {
+        falhou_ = true;
+        failWrite(errno);
+    }
 }
 
-void ArquivoTexto::writeToFile(std::string_view bytes) {
+namespace {
+std::optional<std::uint64_t> discoCheioAposBytes;
+}
+
+void ArquivoTexto::simularDiscoCheio(std::optional<std::uint64_t> bytes) {
+    discoCheioAposBytes = bytes;
+}
+
+void ArquivoTexto::writeToFile(std::string_view bytes, long long linhas) {
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-        const int error = errno;
+    std::size_t aceitos = bytes.size();
+    if (discoCheioAposBytes)
+        aceitos = static_cast<std::size_t>(std::min<std::uint64_t>(
+            aceitos,
+            *discoCheioAposBytes > bytesNoDisco_ ? *discoCheioAposBytes - bytesNoDisco_ : 0));
+    const std::size_t gravados = std::fwrite(bytes.data(), 1, aceitos, file_);
+    if (gravados != bytes.size()) {
+        const int error = gravados < aceitos ? errno : ENOSPC;
         falhou_ = true;
-        // The file is left with the lines written before; nothing more goes to it.
+        // What part of this write reached the disk is unknown: the file is cut back to the
+        // complete lines written before it, and nothing more goes to it.
+        cortar(file_, bytesNoDisco_);
         std::fclose(file_);
         file_ = nullptr;
         buffer_.clear();
+        linhasNoBuffer_ = 0;
         failWrite(error);
     }
+    bytesNoDisco_ += bytes.size();
+    linhasNoDisco_ += linhas;
 }
 
 void ArquivoTexto::failWrite(int error) {

@@ -3,6 +3,7 @@
 // (no byte-order mark). They are gathered in a 64 KiB buffer and handed to the system only at
 // line boundaries, so whatever is on disk always ends with a complete line, even when a run
 // stops half-way; the buffer is written on flush(), on close() and when the object is destroyed.
+// A write the system refuses half-way (a full disk) is cut back to the last complete line.
 
 #include <cstdint>
 #include <cstdio>
@@ -40,25 +41,34 @@ public:
     // One or more complete lines, each already ended by CR LF.
     void write(std::string_view linhas);
     void flush();
+    // Writes the rest and makes the operating system put the bytes on the disk itself, so that
+    // what is recorded afterwards (the sent marks) never outlives the file after a crash.
+    void sync();
     // Writes the rest and closes the file; closing a closed file does nothing.
     void close();
 
     bool isOpen() const { return file_ != nullptr; }
     const std::filesystem::path& path() const { return caminho_; }
+    // For tests: every file opened afterwards takes only this many bytes and then fails as a
+    // full disk would (part of the refused write still lands); nullopt restores the real disk.
+    static void simularDiscoCheio(std::optional<std::uint64_t> bytes);
     std::uint64_t bytesWritten() const { return bytes_; }
-    // The lines handed in, counted as contarLinhas() counts them on disk; nothing once a write
-    // has failed (what reached the disk is then unknown).
+    // The lines on disk (those handed in, once written), counted as contarLinhas() counts them;
+    // after a failed write, the complete lines the file was cut back to.
     std::optional<long long> linhasGravadas() const;
+    bool falhou() const { return falhou_; }
 
 private:
-    void writeToFile(std::string_view bytes);
+    void writeToFile(std::string_view bytes, long long linhas);
     [[noreturn]] void failWrite(int error);
 
     std::filesystem::path caminho_;
     std::FILE* file_ = nullptr;
     std::string buffer_;
+    long long linhasNoBuffer_ = 0;
     std::uint64_t bytes_ = 0;
-    long long linhas_ = 0;
+    std::uint64_t bytesNoDisco_ = 0;
+    long long linhasNoDisco_ = 0;
     bool falhou_ = false;
 };
 

@@ -1,81 +1,107 @@
 #pragma once
-// A court layout as a declaration: its name, when it runs, its query (run-context values
-// bound, never pasted), its fields (kind, width, source) and its optional row hooks.
-// The generator cycle that reads it is written once, in the engine.
+// A court layout as a declaration that reads like the court's table: its name, when it runs,
+// its query (run-context values bound by name), its typed fields, its checks and its sent
+// marks. The generator cycle that reads it is written once, in the engine.
 
-#include "shell/db/connection.h"
+#include "engine/achados.h"
+#include "engine/campo.h"
+#include "engine/consulta.h"
+#include "engine/execucao.h"
+#include "engine/linhasorigem.h"
+#include "engine/registro.h"
 
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kavro::engine {
 
-class TDmGerar;
+// Row check: records the row's findings; the row is still written.
+using VerificacaoLinha = std::function<void(const Registro&, Achados&)>;
+// Whole-file check: reads what it needs on its own and records findings with their rows.
+using VerificacaoArquivo = std::function<void(Execucao&, AchadosArquivo&)>;
+// Rows built in memory instead of a query.
+using MontarLinhas = std::function<TabelaLinhas(Execucao&)>;
 
-// The row the generator is on, as hooks and computed fields see it.
-class Registro {
-public:
-    Registro(const db::Cursor& cursor, long long posicao) : cursor_(cursor), posicao_(posicao) {}
-    // Text of a column as the database layer renders it (Windows-1252).
-    std::string texto(std::string_view coluna) const { return cursor_.text(cursor_.index(coluna)); }
-    db::Decimal decimal(std::string_view coluna) const {
-        return cursor_.decimal(cursor_.index(coluna));
-    }
-    std::int64_t inteiro(std::string_view coluna) const {
-        return cursor_.integer(cursor_.index(coluna));
-    }
-    bool nulo(std::string_view coluna) const { return cursor_.isNull(cursor_.index(coluna)); }
-    const db::Cursor& cursor() const { return cursor_; }
-    // Position (from 1) of the row in the query: the `LINHA` of the error log.
-    long long posicao() const { return posicao_; }
-
-private:
-    const db::Cursor& cursor_;
-    long long posicao_;
+// The sent mark of the rows a file writes: one statement ("UPDATE ... SET ENVIADO_TCE = 'S'
+// WHERE CODIGO = ?"), its "?" bound from the named columns of the row written. The engine runs
+// it in the file's own transaction, committed only once the file is complete on disk.
+struct MarcaEnviado {
+    std::string sql; // UTF-8
+    std::vector<std::string> colunas;
+    bool vazia() const { return sql.empty(); }
 };
 
-struct Consulta {
-    std::string sql;
-    db::Params params;
+// One reading of the rows and the line each one becomes.
+struct Passo {
+    Consulta consulta;
+    MontarLinhas linhas; // instead of 'consulta'
+    ListaCampos campos;
+    VerificacaoLinha validarLinha;
+    MarcaEnviado marca;
 };
-
-// One field of the court's table.
-struct Campo {
-    std::string_view nome; // the court's field name, for messages
-    std::string_view tipo; // formatter kind: "S", "N", "V", ...; empty = the value as stored
-    int tamanho = 0;
-    std::string_view coluna; // source column of the query ...
-    std::function<std::string(const Registro&, const TDmGerar&)> valor; // ... or a computed value
-};
-
-// Field constructors that read like the court's table: S("codigo", 7, "COLUNA").
-Campo campo(std::string_view tipo, std::string_view nome, int tamanho, std::string_view coluna);
-Campo campo(std::string_view tipo, std::string_view nome, int tamanho,
-            std::function<std::string(const Registro&, const TDmGerar&)> valor);
-// The entity's court code (`IDPESSOA`), S 7, written first by most layouts.
-Campo codigoEntidade(std::string_view nome = "idPessoa");
 
 struct Layout {
     std::string_view nome; // the court's layout name; the file is nome + ".txt"
     QString legenda;       // progress caption ("Leis e Atos.")
-    // When false for the run, the generator does nothing (no file, no result row).
-    std::function<bool(const TDmGerar&)> quando;
-    std::function<Consulta(const TDmGerar&)> consulta;
-    std::vector<Campo> campos;
-    // Whole-file check run before the query; true (findings) leaves the file empty, with errors.
-    std::function<bool(TDmGerar&)> verificacao;
-    // Row check; true when it recorded findings. The row is still written.
-    std::function<bool(const Registro&, TDmGerar&)> validarLinha;
-    // After a row is written (sent marks and the like).
-    std::function<void(const Registro&, TDmGerar&)> aposLinha;
+    // When false for the run, nothing happens: no file, no result row (a source that is
+    // missing, a file outside its dates).
+    std::function<bool(Execucao&)> quando;
+    // The court's table declares the file always empty: created, closed, no records.
+    bool sempreVazio = false;
+    // A step before the query (renumbering) in the file's own transaction; the file's rows are
+    // then read in that transaction, so they see it.
+    std::function<void(Execucao&, db::Transaction&)> preparo;
+    // Whole-file check whose findings leave the file empty, with errors.
+    VerificacaoArquivo bloqueio;
+    // Whole-file check whose findings are recorded while the rows are still written.
+    VerificacaoArquivo verificacao;
+
+    // The main reading.
+    Consulta consulta;
+    MontarLinhas linhas;
+    ListaCampos campos;
+    VerificacaoLinha validarLinha;
+    MarcaEnviado marca;
+    // Further readings written to the same file, after the main one, with one record count.
+    std::vector<Passo> maisPassos;
+
+    // How each line ends: the last field's "|" and CR LF, unless the court's table says
+    // otherwise for the file (a line with no "|" after its last field).
+    bool separadorAposUltimo = true;
+    std::string_view fimDeLinha = "\r\n";
+
+    std::vector<Passo> passos() const;
 };
 
-// Layouts register themselves at start-up from their own files.
+// A declaration the registry refuses: a name outside the catalogue, a second layout of the
+// same name, a layout that reads nothing.
+class LayoutInvalido : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class RegistroLayouts {
+public:
+    // Throws LayoutInvalido.
+    void registrar(Layout layout);
+    const Layout* encontrar(std::string_view nome) const;
+    std::vector<const Layout*> todos() const;
+
+private:
+    std::vector<std::unique_ptr<Layout>> layouts_;
+};
+
+// The program's layouts, registered at start-up by each layout's own file. Throws
+// LayoutInvalido, naming every refused declaration, when any was refused; both programs ask
+// for it before anything else, so a wrong declaration never reaches a clerk's month.
+const RegistroLayouts& layoutsDoPrograma();
+// Used by the layout files' static initialisers; always answers true (refusals are kept for
+// layoutsDoPrograma()).
 bool registrarLayout(Layout layout);
-const Layout* encontrarLayout(std::string_view nome);
 
 } // namespace kavro::engine

@@ -51,29 +51,23 @@ ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades,
         throw RemessaRecusada(QStringLiteral("Mês de referência inválido: ") +
                               QString::number(pedido.mes));
     g.definirContexto(e->codaudesp, e->empresa, pedido.mes, pedido.tipo, e->tipo);
-    g._EdPasta = pedido.pasta;
+    g.definirPasta(pedido.pasta);
 
-    // Tenders marked for the month (the re-send package writes only these).
-    std::string sel;
-    {
-        auto r = g.conexao().query("SELECT A.NUMLIC FROM CADLIC A INNER JOIN TABEMPRESA B ON "
+    // The re-send package writes only the tenders the entity marked for the month.
+    if (g.contexto().reenvio()) {
+        auto r = g.conexao().query("SELECT COUNT(*) FROM CADLIC A INNER JOIN TABEMPRESA B ON "
                                    "B.EMPRESA = A.EMPRESA WHERE B.CODAUDESP = ? AND A.ENVIOTCE = ?",
-                                   {e->codaudesp, g._CbMes});
-        while (r.next()) {
-            if (!sel.empty()) sel += ",";
-            sel += " '" + r.text(0) + "' ";
-        }
+                                   {e->codaudesp, g.contexto().mesTexto()});
+        if (!r.next() || r.integer(0) == 0)
+            throw RemessaRecusada(QStringLiteral("Não existe licitação configurada para o Tipo de "
+                                                 "Pacote \"REENVIO DE LICITAÇÃO\" neste mês."));
     }
-    g.LICITACAO_SEL = sel.empty() ? "0" : sel;
-    if (g.REENVIO && sel.empty())
-        throw RemessaRecusada(QStringLiteral("Não existe licitação configurada para o Tipo de "
-                                             "Pacote \"REENVIO DE LICITAÇÃO\" neste mês."));
 
     g.selecionar(arquivosDoPedido(pedido, e->tipo));
     ResultadoRemessa r;
     r.cancelada = !g.executar();
-    r.existeErro = g.ExisteErro;
-    if (!r.cancelada && g.ExisteErro) g.TRAVA_DIARIO_ENTIDADE(g.IDPESSOA);
+    r.existeErro = g.existeErro();
+    if (!r.cancelada && r.existeErro) g.TRAVA_DIARIO_ENTIDADE(g.contexto().entidade);
     return r;
 }
 

@@ -88,45 +88,79 @@ void appendNumber(std::string& out, std::string_view valor, int tamanho, std::st
         out.append(zeros, '0');
 }
 
+// An amount as digits, never as a machine number: NUMERIC(18,2) holds values that a 64-bit
+// integer of ten-thousandths cannot ("9999999999999999,99").
+struct Montante {
+    bool negativo = false;
+    std::string inteiros; // no leading zeros; "0" for zero
+    std::string fracao;   // exactly 4 digits
+};
+
+// Adds one to the last digit of 'digitos', carrying; answers whether the carry went past the
+// first digit.
+bool somarUm(std::string& digitos) {
+    for (std::size_t i = digitos.size(); i-- > 0;) {
+        if (digitos[i] != '9') {
+            ++digitos[i];
+            return false;
+        }
+        digitos[i] = '0';
+    }
+    return true;
+}
+
 // Reads a locale amount ("-1234,5") as a fixed-point value with four decimals, rounded to the
 // nearest ten-thousandth (half away from zero). Any number of decimals is accepted: only the
 // fifth decides the rounding.
-std::optional<Decimal> readAmount(std::string_view text) {
-    constexpr std::int64_t kScale = 10000;
-    constexpr std::int64_t kMaxWhole = (INT64_MAX - kScale) / kScale;
+std::optional<Montante> readAmount(std::string_view text) {
     text = trimmed(text);
-    bool negative = false;
+    Montante m;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
+        m.negativo = text.front() == '-';
         text.remove_prefix(1);
     }
-    std::int64_t whole = 0, fraction = 0;
-    int fractionDigits = 0;
     bool roundUp = false, seenComma = false, seenDigit = false;
+    int fractionDigits = 0;
     for (char c : text) {
         if (c == ',' && !seenComma) {
             seenComma = true;
             continue;
         }
         if (c < '0' || c > '9') return std::nullopt;
-        const int digit = c - '0';
         seenDigit = true;
         if (!seenComma) {
-            whole = whole * 10 + digit;
-            if (whole > kMaxWhole) return std::nullopt;
+            if (!(m.inteiros.empty() && c == '0')) m.inteiros.push_back(c);
         } else if (fractionDigits < 4) {
-            fraction = fraction * 10 + digit;
+            m.fracao.push_back(c);
             ++fractionDigits;
         } else if (fractionDigits == 4) {
-            roundUp = digit >= 5;
+            roundUp = c >= '5';
             ++fractionDigits;
         }
     }
     if (!seenDigit) return std::nullopt;
-    for (int i = fractionDigits; i < 4; ++i)
-        fraction *= 10;
-    const std::int64_t units = whole * kScale + fraction + (roundUp ? 1 : 0);
-    return Decimal(negative ? -units : units, 4);
+    m.fracao.append(4 - m.fracao.size(), '0');
+    if (m.inteiros.empty()) m.inteiros = "0";
+    if (roundUp && somarUm(m.fracao)) {
+        if (somarUm(m.inteiros)) m.inteiros.insert(0, 1, '1');
+    }
+    return m;
+}
+
+// The amount with 'decimals' decimals (half away from zero) and "." as separator; the sign
+// only when the rounded amount is not zero.
+std::string toFixed(Montante m, int decimals) {
+    std::string fracao = m.fracao.substr(0, static_cast<std::size_t>(decimals));
+    if (m.fracao[static_cast<std::size_t>(decimals)] >= '5') {
+        if (decimals == 0 || somarUm(fracao)) {
+            if (somarUm(m.inteiros)) m.inteiros.insert(0, 1, '1');
+        }
+    }
+    const bool zero = m.inteiros == "0" && fracao.find_first_not_of('0') == std::string::npos;
+    std::string r = (m.negativo && !zero) ? "-" : "";
+    r += m.inteiros;
+    if (decimals > 0) r += "." + fracao;
+    return r;
 }
 
 // "V", "Q", "Q_1": the amount with the kind's decimals and "." as separator, zero-filled on the
@@ -136,10 +170,10 @@ std::optional<Decimal> readAmount(std::string_view text) {
 // sign would send the court a different amount.
 void appendAmount(std::string& out, std::string_view t, int tamanho, int decimals,
                   std::string_view codigo, std::string_view valor) {
-    const std::optional<Decimal> amount = readAmount(t);
+    const std::optional<Montante> amount = readAmount(t);
     if (!amount) throw FormatError(codigo, valor);
     // The sign is taken from the rounded amount: -0,001 is written 0.00, not -0.00 or "-.00".
-    const std::string fixed = amount->toFixed(decimals, '.');
+    const std::string fixed = toFixed(*amount, decimals);
     std::string_view digits = fixed;
     const bool negative = digits.front() == '-';
     if (negative) digits.remove_prefix(1);

@@ -1,17 +1,13 @@
 #include "engine/tdmgerar.h"
 
 #include "engine/arquivotexto.h"
-#include "engine/linha.h"
-#include "engine/ret.h"
 #include "shell/cp1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 
 namespace kavro::engine {
 namespace {
@@ -23,12 +19,6 @@ std::filesystem::path caminhoLocal(const QString& caminho) {
 #else
     return std::filesystem::path(QFile::encodeName(caminho).toStdString());
 #endif
-}
-
-std::string doisDigitos(int n) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
 }
 
 } // namespace
@@ -53,24 +43,29 @@ QString descricaoStatus(int status) {
 }
 
 TDmGerar::TDmGerar(Sessao sessao, ProgressSink& progresso, MessageSink& mensagens)
-    : sessao_(std::move(sessao)), progresso_(progresso), mensagens_(mensagens) {}
+    : TDmGerar(std::move(sessao), progresso, mensagens, layoutsDoPrograma()) {}
+
+TDmGerar::TDmGerar(Sessao sessao, ProgressSink& progresso, MessageSink& mensagens,
+                   const RegistroLayouts& layouts)
+    : sessao_(std::move(sessao)), progresso_(progresso), mensagens_(mensagens), layouts_(&layouts) {
+}
 
 TDmGerar::~TDmGerar() = default;
 
+void TDmGerar::definirContexto(ContextoRemessa contexto) {
+    if (contexto.exercicio == 0) contexto.exercicio = std::atoi(sessao_.exercicio.c_str());
+    contexto_ = std::move(contexto);
+}
+
 void TDmGerar::definirContexto(const std::string& codAudesp, int empresa, int mes,
                                catalogo::TipoRemessa tipo, int tipoEntidade) {
-    IDPESSOA = codAudesp;
-    char ent[8];
-    std::snprintf(ent, sizeof ent, "%03d", empresa);
-    _CbEnt = ent;
-    _CbMes = doisDigitos(mes);
-    MES1 = "'" + _CbMes + "'";
-    _CbMes_Index = mes - 1;
-    _CkMensal = tipo == catalogo::TipoRemessa::Mensal;
-    _CkAbertura = tipo == catalogo::TipoRemessa::Abertura;
-    _CkEncerramento = tipo == catalogo::TipoRemessa::Encerramento;
-    REENVIO = tipo == catalogo::TipoRemessa::Reenvio;
-    TIPO_IDPESSOA = std::to_string(tipoEntidade);
+    definirContexto(ContextoRemessa{codAudesp, empresa, mes, tipo, tipoEntidade, 0});
+}
+
+void TDmGerar::definirPasta(const QString& pasta) {
+    pasta_ = pasta;
+    if (!pasta_.isEmpty() && !pasta_.endsWith('/') && !pasta_.endsWith('\\'))
+        pasta_ += QDir::separator();
 }
 
 void TDmGerar::selecionar(const std::vector<std::string_view>& arquivos) {
@@ -89,17 +84,24 @@ bool TDmGerar::selecionado(std::string_view arquivo) const {
 // ------------------------------------------------------------------ files
 
 bool TDmGerar::Iniciar_Arquivo(std::string_view arquivo, const QString& modulo) {
-    ARQ = std::string(arquivo) + ".txt";
+    ARQ_ = std::string(arquivo) + ".txt";
     if (!selecionado(arquivo)) return false;
     ResultadoArquivo r;
     r.STATUS = kEscrevendo;
-    r.ARQUIVO = QString::fromStdString(ARQ);
+    r.ARQUIVO = QString::fromStdString(ARQ_);
     r.TIPO = modulo;
+    r.TAMANHO = QStringLiteral("0 Kb");
     resultados_.push_back(r);
+    try {
+        arquivo_ = std::make_unique<ArquivoTexto>(caminhoLocal(pasta_ + r.ARQUIVO));
+    } catch (...) {
+        // A file that could not even be created ends interrupted, never "being written".
+        resultados_.back().STATUS = kInterrompido;
+        resultados_.back().DATA = QDate::currentDate();
+        ExisteErro_ = true;
+        throw;
+    }
     linhaAberta_ = true;
-    const QString caminho = _EdPasta + r.ARQUIVO;
-    arquivo_ = std::make_unique<ArquivoTexto>(caminhoLocal(caminho));
-    ListaArquivos << caminho;
     return true;
 }
 
@@ -107,18 +109,21 @@ void TDmGerar::Escrever_Linha(std::string_view linha) {
     arquivo_->write(linha);
 }
 
-std::optional<long long> TDmGerar::fecharEscrita() {
-    if (!arquivo_) return std::nullopt;
-    auto a = std::move(arquivo_);
-    a->close();
-    return a->linhasGravadas();
-}
-
-void TDmGerar::Fechar_Arquivo(bool Error, bool RecCount) {
+void TDmGerar::Fechar_Arquivo(StatusArquivo status) {
     if (!linhaAberta_) return;
-    const std::optional<long long> gravadas = fecharEscrita();
+    linhaAberta_ = false;
     ResultadoArquivo& r = resultados_.back();
-    const QString caminho = _EdPasta + QString::fromStdString(ARQ);
+    std::optional<long long> gravadas;
+    if (arquivo_) {
+        auto a = std::move(arquivo_);
+        try {
+            a->close();
+        } catch (const FileError&) {
+            if (status != kInterrompido) status = kComErros;
+        }
+        gravadas = a->linhasGravadas();
+    }
+    const QString caminho = pasta_ + QString::fromStdString(ARQ_);
     // The writer counted the lines as it wrote them; the disk is read only when it cannot say.
     r.LINHAS = gravadas ? *gravadas : Contar_Linhas(caminho);
     r.DATA = QDate::currentDate();
@@ -126,20 +131,8 @@ void TDmGerar::Fechar_Arquivo(bool Error, bool RecCount) {
     const long long kb =
         info.exists() ? std::llround(static_cast<double>(info.size()) / 1024.0) : 1;
     r.TAMANHO = QString::number(kb) + " Kb";
-    if (Error) {
-        r.STATUS = kComErros;
-        ExisteErro = true;
-    } else {
-        r.STATUS = kGerado;
-    }
-    if (!RecCount) r.STATUS = kSemRegistros;
-    if (PararProgresso.load() == 1) r.STATUS = kInterrompido;
-    linhaAberta_ = false;
-}
-
-void TDmGerar::cancelarArquivoAtual() {
-    PararProgresso = 1;
-    Fechar_Arquivo(true, true);
+    r.STATUS = status;
+    if (status == kComErros || status == kInterrompido) ExisteErro_ = true;
 }
 
 long long TDmGerar::Contar_Linhas(const QString& caminho) {
@@ -147,208 +140,86 @@ long long TDmGerar::Contar_Linhas(const QString& caminho) {
 }
 
 void TDmGerar::Proximo_Registro(bool Contar) {
-    if (Contar) ++SEQ;
+    if (Contar) ++SEQ_;
     progresso_.inc();
     progresso_.processEvents();
 }
 
-db::Cursor TDmGerar::Executar_SQL(const std::string& texto, const db::Params& params) {
-    std::size_t i = texto.find_first_not_of(" \t\r\n");
-    std::string inicio = i == std::string::npos ? std::string() : texto.substr(i, 6);
-    for (char& c : inicio)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (inicio == "SELECT") return conexao().query(texto, params);
-    conexao().execute(texto, params);
-    return {};
-}
-
 void TDmGerar::Registrar_SQL(const std::string& texto, std::string_view arquivo) {
     sql_ += QStringLiteral("\n--############ (") +
-            QString::fromUtf8(arquivo.data(), arquivo.size()) +
+            QString::fromUtf8(arquivo.data(), static_cast<int>(arquivo.size())) +
             QStringLiteral(") ############\n\n") + fromCp1252(texto) + QStringLiteral("\n\n");
-}
-
-void TDmGerar::Gravar_Erro(const QString& arquivo, const QString& descricao, long long linha,
-                           const QString& resolver) {
-    if (PararProgresso.load() == 1) return;
-    log_.Gravar_Erro(arquivo, descricao, static_cast<int>(linha), resolver);
-}
-
-// ------------------------------------------------------------------ generator cycle
-
-void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString& legendaModulo) {
-    if (layout.quando && !layout.quando(*this)) return;
-    SEQ = 1;
-    if (!Iniciar_Arquivo(layout.nome, modulo)) return;
-    progresso_.criar(legendaModulo, layout.legenda);
-    long long posicao = 0;
-    const Campo* campoAtual = nullptr;
-    try {
-        if (layout.verificacao && layout.verificacao(*this)) {
-            progresso_.destruir();
-            progresso_.processEvents();
-            Fechar_Arquivo(true, false);
-            return;
-        }
-        const Consulta q = layout.consulta(*this);
-        db::Cursor cursor = conexao().query(q.sql, q.params);
-        // A forward cursor does not know its size; counting first would read every row twice,
-        // so the bar runs without a total (the window shows it busy, with rows counted).
-        progresso_.total(0);
-        Registrar_SQL(q.sql, layout.nome);
-
-        // Resolve each field's source once; computed fields keep -1.
-        std::vector<int> colunas;
-        std::vector<TipoCampo> tipos;
-        std::vector<char> texto; // CHAR and VARCHAR columns are copied as they come
-        colunas.reserve(layout.campos.size());
-        for (const auto& c : layout.campos) {
-            colunas.push_back(c.coluna.empty() ? -1 : cursor.index(c.coluna));
-            tipos.push_back(tipoCampo(c.tipo));
-            texto.push_back(colunas.back() >= 0 && cursor.isText(colunas.back()));
-        }
-
-        bool erro = false;
-        std::string linha, valor;
-        linha.reserve(512);
-        while (cursor.next()) {
-            if (PararProgresso.load() == 1) return; // the cancel has closed the file
-            ++posicao;
-            const Registro registro(cursor, posicao);
-            if (layout.validarLinha && layout.validarLinha(registro, *this)) erro = true;
-            linha.clear();
-            for (std::size_t i = 0; i < layout.campos.size(); ++i) {
-                const Campo& c = layout.campos[i];
-                campoAtual = &c;
-                const int col = colunas[i];
-                if (col < 0)
-                    valor = c.valor(registro, *this);
-                else if (cursor.isNull(col))
-                    valor.clear();
-                else if (texto[i])
-                    valor.assign(cursor.textView(col));
-                else
-                    valor = cursor.text(col);
-                if (c.tipo.empty())
-                    linha += valor;
-                else
-                    appendRet(linha, tipos[i], valor, c.tamanho);
-                linha.push_back(Linha::kSeparador);
-            }
-            campoAtual = nullptr;
-            linha += "\r\n";
-            Escrever_Linha(linha);
-            if (layout.aposLinha) layout.aposLinha(registro, *this);
-            Proximo_Registro(true);
-        }
-        progresso_.destruir();
-        progresso_.processEvents();
-        Fechar_Arquivo(erro, posicao > 0);
-    } catch (const std::exception& e) {
-        // Complete lines stay on disk; the file ends interrupted and the run stops here.
-        progresso_.destruir();
-        const int antes = PararProgresso.exchange(1);
-        Fechar_Arquivo(true, true);
-        PararProgresso = antes;
-        std::string onde = "Arquivo " + ARQ;
-        if (posicao > 0) onde += ", registro " + std::to_string(posicao);
-        if (campoAtual) onde += ", campo " + std::string(campoAtual->nome);
-        throw GeracaoError(onde + ": " + e.what());
-    }
 }
 
 // ------------------------------------------------------------------ modules
 
-void TDmGerar::gerarModulo(catalogo::Modulo id) {
-    const auto& m = catalogo::modulo(id);
+void TDmGerar::gerarModulo(const catalogo::ModuloCatalogo& m, Execucao& execucao) {
     log_.limpar();
-    for (const auto& a : catalogo::arquivosDoModulo(id)) {
-        if (PararProgresso.load() == 1) return; // nothing is saved
-        if (const Layout* layout = encontrarLayout(a.nome)) {
-            gerar(*layout, m.nome, m.grupo);
+    const QString logModulo = sessao_.pastaDados.isEmpty()
+                                  ? QString()
+                                  : QDir(sessao_.pastaDados)
+                                        .filePath(QString::fromUtf8(
+                                            m.logErro.data(), static_cast<int>(m.logErro.size())));
+    auto salvarLog = [&] {
+        if (logModulo.isEmpty()) return;
+        QDir().mkpath(sessao_.pastaDados);
+        log_.salvar(logModulo);
+    };
+    for (const auto& a : catalogo::arquivosDoModulo(m.id)) {
+        if (cancelado()) return; // nothing is saved
+        if (const Layout* layout = layouts_->encontrar(a.nome)) {
+            try {
+                gerar(*layout, m.nome, m.grupo, execucao);
+            } catch (const std::exception& e) {
+                // The module's log says what this run found, and where it stopped; an older
+                // log never stays in its place.
+                log_.Gravar_Erro(QString::fromUtf8(a.nome.data(), static_cast<int>(a.nome.size())),
+                                 QStringLiteral("A geração foi interrompida neste arquivo: ") +
+                                     QString::fromUtf8(e.what()),
+                                 0,
+                                 QStringLiteral("Corrija a causa indicada e gere o arquivo "
+                                                "novamente."));
+                tagsMenu_[std::string(m.logErro)] = 1;
+                salvarLog();
+                throw;
+            }
         } else if (selecionado(a.nome)) {
             // Not written yet: shown as such, never as generated.
-            ARQ = std::string(a.nome) + ".txt";
+            ARQ_ = std::string(a.nome) + ".txt";
             ResultadoArquivo r;
             r.STATUS = kNaoImplementado;
-            r.ARQUIVO = QString::fromStdString(ARQ);
+            r.ARQUIVO = QString::fromStdString(ARQ_);
             r.TIPO = m.nome;
             r.TAMANHO = QStringLiteral("0 Kb");
             resultados_.push_back(r);
         }
     }
-    tagsMenu[std::string(m.logErro)] = log_.vazio() ? 0 : 1;
-    if (!sessao_.pastaDados.isEmpty()) {
-        QDir().mkpath(sessao_.pastaDados);
-        log_.salvar(QDir(sessao_.pastaDados)
-                        .filePath(QString::fromUtf8(m.logErro.data(), m.logErro.size())));
-    }
-}
-
-void TDmGerar::GERA_CADASTROS() {
-    gerarModulo(catalogo::Modulo::Cadastros);
-}
-void TDmGerar::GERA_PLANEJAMENTO() {
-    gerarModulo(catalogo::Modulo::Planejamento);
-}
-void TDmGerar::GERA_CONTABIL() {
-    gerarModulo(catalogo::Modulo::Contabil);
-}
-void TDmGerar::GERA_LICITACOES() {
-    gerarModulo(catalogo::Modulo::Licitacoes);
-}
-void TDmGerar::GERA_TESOURARIA() {
-    gerarModulo(catalogo::Modulo::Tesouraria);
-}
-void TDmGerar::GERA_PATRIMONIO() {
-    gerarModulo(catalogo::Modulo::Patrimonio);
-}
-void TDmGerar::GERA_OBRAS() {
-    gerarModulo(catalogo::Modulo::Obras);
-}
-void TDmGerar::GERA_CONTRATOS() {
-    gerarModulo(catalogo::Modulo::Contratos);
-}
-void TDmGerar::GERA_CONTROLE() {
-    gerarModulo(catalogo::Modulo::Controle);
-}
-void TDmGerar::GERA_FOLHA() {
-    gerarModulo(catalogo::Modulo::Folha);
-}
-void TDmGerar::GERA_TRIBUTARIO() {
-    gerarModulo(catalogo::Modulo::Tributario);
+    tagsMenu_[std::string(m.logErro)] = log_.vazio() ? 0 : 1;
+    salvarLog();
 }
 
 bool TDmGerar::executar() {
     resultados_.clear();
-    recursos_.clear();
-    ListaArquivos.clear();
-    ExisteErro = false;
-    PararProgresso = 0;
+    tagsMenu_.clear();
+    ExisteErro_ = false;
+    PararProgresso_ = 0;
     sql_.clear();
-    if (!_EdPasta.isEmpty() && !_EdPasta.endsWith('/') && !_EdPasta.endsWith('\\'))
-        _EdPasta += QDir::separator();
-    if (!QDir().mkpath(_EdPasta) || !QFileInfo(_EdPasta).isWritable())
-        throw GeracaoError("Não é possível gravar na pasta de saída: " + _EdPasta.toStdString());
-    for (auto op :
-         {&TDmGerar::GERA_CADASTROS, &TDmGerar::GERA_PLANEJAMENTO, &TDmGerar::GERA_CONTABIL,
-          &TDmGerar::GERA_LICITACOES, &TDmGerar::GERA_TESOURARIA, &TDmGerar::GERA_PATRIMONIO,
-          &TDmGerar::GERA_OBRAS, &TDmGerar::GERA_CONTRATOS, &TDmGerar::GERA_CONTROLE,
-          &TDmGerar::GERA_FOLHA, &TDmGerar::GERA_TRIBUTARIO})
-        (this->*op)();
-    if (PararProgresso.load() == 1) {
-        // Cancelled mid-file: its complete lines stay and its row ends interrupted.
-        Fechar_Arquivo(true, true);
-        return false;
-    }
-    return true;
+    if (pasta_.isEmpty() || !QDir().mkpath(pasta_) || !QFileInfo(pasta_).isWritable())
+        throw GeracaoError(
+            (QStringLiteral("Não é possível gravar na pasta de saída: ") + pasta_).toStdString());
+    Execucao execucao(sessao_, contexto_, log_, progresso_, PararProgresso_);
+    // `GERA_CADASTROS` ... `GERA_TRIBUTARIO`, in catalogue order.
+    for (const auto& m : catalogo::modulos())
+        gerarModulo(m, execucao);
+    return !cancelado();
 }
 
 // ------------------------------------------------------------------ journal lock
 
 void TDmGerar::TRAVA_DIARIO_ENTIDADE(const std::string& codAudesp) {
-    const int ano = std::atoi(sessao_.exercicio.c_str());
-    const int mes = _CbMes_Index + 1;
+    const int ano =
+        contexto_.exercicio ? contexto_.exercicio : std::atoi(sessao_.exercicio.c_str());
+    const int mes = contexto_.mes;
     const db::Date trava{ano, mes, db::Date::daysInMonth(ano, mes)};
     const std::string textoTrava = trava.toText();
     // One unit of work: every entity of the code and the client row change together.

@@ -84,7 +84,7 @@ int runGerar(const std::vector<std::string>& argv) {
     TerminalProgress progress;
     ConsoleSink sink;
     engine::TDmGerar g(engine::sessaoDe(*dm), progress, sink);
-    pararProgresso = &g.PararProgresso;
+    pararProgresso = &g.pararProgresso();
     std::signal(SIGINT, onInterrupt);
     engine::ResultadoRemessa r;
     int code = kOk;
@@ -100,7 +100,7 @@ int runGerar(const std::vector<std::string>& argv) {
     std::signal(SIGINT, SIG_DFL);
     pararProgresso = nullptr;
 
-    std::printf("Pasta: %s\n\n", g._EdPasta.toUtf8().constData());
+    std::printf("Pasta: %s\n\n", g.pasta().toUtf8().constData());
     // Padding counts characters, not bytes: accents keep the columns straight.
     auto col = [](const QString& t, int w) { return t.leftJustified(w).toUtf8(); };
     std::printf("%s %s %s %9s %10s\n", col("Status", 18).constData(),
@@ -144,7 +144,7 @@ int runArquivos(const std::vector<std::string>& argv) {
         if (lista.empty()) continue;
         std::printf("%s (%s)\n", m.nome.toUtf8().constData(), std::string(m.operacao).c_str());
         for (const auto& f : lista) {
-            const bool temGerador = engine::encontrarLayout(f.nome) != nullptr;
+            const bool temGerador = engine::layoutsDoPrograma().encontrar(f.nome) != nullptr;
             std::printf("  [%c] %-40s %s%s\n", selecionado(f.nome) ? 'x' : ' ',
                         std::string(f.nome).c_str(), f.descricao.toUtf8().constData(),
                         temGerador ? "" : "  (não implementado)");

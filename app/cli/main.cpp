@@ -1,4 +1,5 @@
 #include "app/cli/commands.h"
+#include "engine/layout.h"
 
 #include "shell/apperror.h"
 #include "shell/messagesink.h"
@@ -63,6 +64,13 @@ int main(int argc, char** argv) {
         relatorio ? std::make_unique<QGuiApplication>(argc, argv)
                   : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("kavro-cli");
+    try {
+        // A refused layout declaration stops the program before it touches any month.
+        kavro::engine::layoutsDoPrograma();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kavro-cli: %s\n", e.what());
+        return kFailure;
+    }
     if (argc < 2) {
         usage();
         return kFailure;

@@ -1,6 +1,7 @@
 // The desktop program: finds "KOLV.INI", opens the base data module and shows the main
 // window with the windows of this program registered on its navigation bar.
 
+#include "engine/layout.h"
 #include "engine/ui/frmgeraarquivos.h"
 #include "engine/ui/previalogerros.h"
 #include "engine/visualizadorlog.h"
@@ -55,6 +56,14 @@ int main(int argc, char** argv) {
     gui::RespostasAutomaticas automaticas;
     const bool fotos = cl.isSet(fotosOpt);
     setMessageSink(fotos ? static_cast<MessageSink*>(&automaticas) : &caixas);
+
+    try {
+        // A refused layout declaration stops the program before it touches any month.
+        engine::layoutsDoPrograma();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kavro: %s\n", e.what());
+        return 2;
+    }
 
     ConfigLocatorInputs in = ConfigLocatorInputs::fromEnvironment();
     if (cl.isSet(iniOpt)) in.configOverride = cl.value(iniOpt);

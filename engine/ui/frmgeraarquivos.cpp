@@ -450,7 +450,6 @@ void TFrmGeraArquivos::aplicarPreset(catalogo::TipoRemessa tipo) {
 void TFrmGeraArquivos::aplicarMensal() {
     cbMes_->setEnabled(true);
     cbPacote_->setEnabled(true);
-    g_->TIPO_IDPESSOA = std::to_string(tipoEntidade());
     aplicarPreset(catalogo::TipoRemessa::Mensal);
 }
 
@@ -470,7 +469,6 @@ void TFrmGeraArquivos::remessaEscolhida(int id) {
         aplicarMensal();
         return;
     }
-    g_->TIPO_IDPESSOA = std::to_string(tipoEntidade());
     aplicarPreset(abertura ? TipoRemessa::Abertura : TipoRemessa::Encerramento);
     {
         const QSignalBlocker b(cbPacote_);
@@ -605,7 +603,7 @@ void TFrmGeraArquivos::cancelar() {
         close();
         return;
     }
-    g_->PararProgresso = 1;
+    g_->cancelar();
 }
 
 void TFrmGeraArquivos::montarMenuLog() {
@@ -615,7 +613,7 @@ void TFrmGeraArquivos::montarMenuLog() {
         QAction* a = menu->addAction(entrada.legenda);
         const std::string arquivo = entrada.arquivo.toStdString();
         // Modules whose last run recorded findings stand out in light red.
-        if (g_->tagsMenu.count(arquivo) > 0) a->setIcon(ModeloArquivos::iconeStatus(kComErros));
+        if (g_->tagsMenu().count(arquivo) > 0) a->setIcon(ModeloArquivos::iconeStatus(kComErros));
         a->setEnabled(static_cast<bool>(abrirLog_));
         connect(a, &QAction::triggered, this, [this, arquivo] {
             if (abrirLog_) abrirLog_(this, arquivo);

@@ -2,7 +2,6 @@
 // written on every run that selects it. Other document types stay out of the file.
 
 #include "engine/layout.h"
-#include "engine/tdmgerar.h"
 #include "layouts/cadastros/pessoaam_registro.h"
 #include "layouts/cadastros/pessoaam_validacao.h"
 #include "shell/util_texto.h"
@@ -12,18 +11,8 @@ namespace {
 
 using namespace engine;
 
-// Ordered by key so that the record numbers of the error log are the same on every run.
-constexpr const char* kSql =
-    "SELECT TIPODOC, REPLACE(REPLACE(REPLACE(DOC, '.', ''), '-', ''), '/', '') AS DOC, NOME,"
-    " ENDERECO, REPLACE(REPLACE(CEP, '-', ''), '.', '') AS CEP, IBGE, UF"
-    " FROM PR_PESSOAAM WHERE TIPODOC IN (2, 3) ORDER BY 1, 2";
-
-std::string cep(const Registro& r, const TDmGerar&) {
-    return std::string(util::Apara(r.texto("CEP")).substr(0, 8));
-}
-
 // The municipality part of the IBGE code, without the two digits of the state.
-std::string municipio(const Registro& r, const TDmGerar&) {
+std::string municipio(const Registro& r) {
     const std::string ibge = r.texto("IBGE");
     return ibge.size() > 2 ? ibge.substr(2, 5) : std::string();
 }
@@ -31,24 +20,24 @@ std::string municipio(const Registro& r, const TDmGerar&) {
 const bool registrado = registrarLayout({
     .nome = "PessoaAM",
     .legenda = QStringLiteral("Cadastro das Pessoas Não Jurisdicionadas Do TCE."),
-    .consulta = [](const TDmGerar&) -> Consulta {
-        return {kSql, {}};
-    },
+    // The in-memory copy that other modules' checks read follows the registry of this run.
+    .preparo = [](Execucao& e, db::Transaction&) { recarregarPessoas(e.conexao()); },
+    // Ordered by key so that the record numbers of the error log are the same on every run.
+    .consulta = "SELECT TIPODOC, REPLACE(REPLACE(REPLACE(DOC, '.', ''), '-', ''), '/', '') AS DOC,"
+                " NOME, ENDERECO, REPLACE(REPLACE(CEP, '-', ''), '.', '') AS CEP, IBGE, UF"
+                " FROM PR_PESSOAAM WHERE TIPODOC IN (2, 3) ORDER BY 1, 2",
     .campos =
         {
-            campo("N", "tpDocumento", 2, "TIPODOC"),
-            campo("S", "nrDocumento", 15, "DOC"),
-            campo("S", "nmPessoa", 100, "NOME"),
-            campo("S", "dsEndereco", 250, "ENDERECO"),
-            campo("N", "nrCEP", 8, cep),
-            campo("N", "cdIBGE", 5, municipio),
-            campo("S", "sgUF", 2, "UF"),
-        },
-    // The in-memory copy that other modules' checks read follows the registry of this run.
-    .verificacao =
-        [](TDmGerar& g) {
-            recarregarPessoas(g.conexao());
-            return false;
+            N("tpDocumento", 2, "TIPODOC"),
+            S("nrDocumento", 15, "DOC"),
+            S("nmPessoa", 100, "NOME"),
+            S("dsEndereco", 250, "ENDERECO"),
+            N("nrCEP", 8,
+              [](const Registro& r) {
+                  return std::string(util::Apara(r.texto("CEP")).substr(0, 8));
+              }),
+            N("cdIBGE", 5, municipio),
+            S("sgUF", 2, "UF"),
         },
     .validarLinha = PessoaAM_MSG,
 });

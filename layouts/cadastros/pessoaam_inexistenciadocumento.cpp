@@ -2,19 +2,14 @@
 // document, so the selected file is always created empty and recorded as having no records.
 
 #include "engine/layout.h"
-#include "engine/tdmgerar.h"
 
 namespace kavro::cadastros {
 namespace {
 
-using namespace engine;
-
-const bool registrado = registrarLayout({
+const bool registrado = engine::registrarLayout({
     .nome = "InexistenciaDocumentoPessoa",
     .legenda = QStringLiteral("Cad. de Estrangeiros. e Contribuintes sem Documento."),
-    .consulta = [](const TDmGerar&) -> Consulta {
-        return {"SELECT 1 AS NADA FROM RDB$DATABASE WHERE 1 = 0", {}};
-    },
+    .sempreVazio = true,
 });
 
 } // namespace

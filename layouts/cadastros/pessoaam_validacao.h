@@ -6,7 +6,6 @@
 
 namespace kavro::cadastros {
 
-// True when at least one check failed.
-bool PessoaAM_MSG(const engine::Registro& r, engine::TDmGerar& g);
+void PessoaAM_MSG(const engine::Registro& r, engine::Achados& achados);
 
 } // namespace kavro::cadastros

@@ -310,6 +310,9 @@ Transaction::Transaction(std::shared_ptr<Connection> connection, TxMode mode)
     case TxMode::Snapshot:
         tpb.insert(tpb.end(), {isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait});
         break;
+    case TxMode::SnapshotReadOnly:
+        tpb.insert(tpb.end(), {isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait});
+        break;
     }
     state_->tra = guarded([&](ThrowStatusWrapper* st) {
         return state_->connection->handle()->startTransaction(st, tpb.size(), tpb.data());

@@ -34,6 +34,7 @@ enum class TxMode {
     ReadCommitted,         // read-write, waits on locks
     ReadCommittedReadOnly, // what automatic queries use
     Snapshot,
+    SnapshotReadOnly, // one consistent view for a whole remittance run
 };
 
 class Connection;

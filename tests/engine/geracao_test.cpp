@@ -46,7 +46,7 @@ struct Generation : ::testing::Test {
                    "(2, 'C\xC2MARA', '0005678', 2)");
         c->execute("INSERT INTO TABORGAO VALUES ('1', '02', 'SECRETARIA DE SA\xDA"
                    "DE')");
-        c->execute("INSERT INTO TABORGAO VALUES ('1', '01', 'GABINETE | PREFEITO')");
+        c->execute("INSERT INTO TABORGAO VALUES ('1', '01', 'GABINETE DO PREFEITO')");
         c->execute("INSERT INTO TABORGAO VALUES ('2', '01', 'C\xC2MARA')");
         c->execute("INSERT INTO TABUNIDADE VALUES ('1', '02', '001', 'FUNDO MUNICIPAL DE SA\xDA"
                    "DE')");
@@ -70,7 +70,7 @@ struct Generation : ::testing::Test {
         s.exercicio = "2024";
         s.pastaDados = QString::fromStdString(out.file("dados"));
         g = std::make_unique<TDmGerar>(s, progress, messages);
-        g->_EdPasta = QString::fromStdString(out.file("saida")) + "/";
+        g->definirPasta(QString::fromStdString(out.file("saida")));
     }
 
     const ResultadoArquivo* result(const QString& name) {
@@ -87,13 +87,13 @@ TEST_F(Generation, JanuaryWritesTheGoldenFilesOfThePlanningLayouts) {
     g->selecionar({"Orgao", "Unidade", "ProgramaLOA"});
     ASSERT_TRUE(g->executar());
 
-    EXPECT_EQ(bytesOf(g->_EdPasta + "Orgao.txt"), "0001234|01|2024|GABINETE | PREFEITO|\r\n"
-                                                  "0001234|02|2024|SECRETARIA DE SA\xDA"
-                                                  "DE|\r\n");
-    EXPECT_EQ(bytesOf(g->_EdPasta + "Unidade.txt"), "0001234|01|002|2024||\r\n"
-                                                    "0001234|02|001|2024|FUNDO MUNICIPAL DE SA\xDA"
-                                                    "DE|\r\n");
-    EXPECT_EQ(bytesOf(g->_EdPasta + "ProgramaLOA.txt"),
+    EXPECT_EQ(bytesOf(g->pasta() + "Orgao.txt"), "0001234|01|2024|GABINETE DO PREFEITO|\r\n"
+                                                 "0001234|02|2024|SECRETARIA DE SA\xDA"
+                                                 "DE|\r\n");
+    EXPECT_EQ(bytesOf(g->pasta() + "Unidade.txt"), "0001234|01|002|2024||\r\n"
+                                                   "0001234|02|001|2024|FUNDO MUNICIPAL DE SA\xDA"
+                                                   "DE|\r\n");
+    EXPECT_EQ(bytesOf(g->pasta() + "ProgramaLOA.txt"),
               "0001234|0001|2024|\r\n0001234|0010|2024|\r\n");
     const auto* r = result("Orgao.txt");
     ASSERT_TRUE(r);
@@ -102,7 +102,7 @@ TEST_F(Generation, JanuaryWritesTheGoldenFilesOfThePlanningLayouts) {
     EXPECT_EQ(r->TIPO, QStringLiteral("Planejamento"));
     EXPECT_EQ(r->TAMANHO, QStringLiteral("0 Kb"));
     EXPECT_EQ(g->CdsArquivos().size(), 3u);
-    EXPECT_FALSE(g->ExisteErro);
+    EXPECT_FALSE(g->existeErro());
     // Every module saved its log, empty.
     for (const char* log :
          {"ERROLOG_CAD.XML", "ERROLOG_PLA.XML", "ERROLOG_TRB.XML", "ERROLOG_FOL.XML"})
@@ -110,8 +110,8 @@ TEST_F(Generation, JanuaryWritesTheGoldenFilesOfThePlanningLayouts) {
 }
 
 TEST_F(Generation, OutsideJanuaryTheOrgansAreEmptyAndNotSelectedFilesAreNotTouched) {
-    QDir().mkpath(g->_EdPasta);
-    QFile old(g->_EdPasta + "Unidade.txt");
+    QDir().mkpath(g->pasta());
+    QFile old(g->pasta() + "Unidade.txt");
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("from the first run\r\n");
     old.close();
@@ -123,10 +123,10 @@ TEST_F(Generation, OutsideJanuaryTheOrgansAreEmptyAndNotSelectedFilesAreNotTouch
     ASSERT_TRUE(orgao);
     EXPECT_EQ(orgao->STATUS, kSemRegistros);
     EXPECT_EQ(orgao->LINHAS, 0);
-    EXPECT_EQ(bytesOf(g->_EdPasta + "Orgao.txt"), "");
-    EXPECT_EQ(bytesOf(g->_EdPasta + "ProgramaLOA.txt"), "0005678|0020|2024|\r\n");
+    EXPECT_EQ(bytesOf(g->pasta() + "Orgao.txt"), "");
+    EXPECT_EQ(bytesOf(g->pasta() + "ProgramaLOA.txt"), "0005678|0020|2024|\r\n");
     EXPECT_EQ(result("Unidade.txt"), nullptr);
-    EXPECT_EQ(bytesOf(g->_EdPasta + "Unidade.txt"), "from the first run\r\n");
+    EXPECT_EQ(bytesOf(g->pasta() + "Unidade.txt"), "from the first run\r\n");
 }
 
 TEST_F(Generation, FilesWithoutGeneratorAreReportedAsNotImplemented) {
@@ -137,57 +137,28 @@ TEST_F(Generation, FilesWithoutGeneratorAreReportedAsNotImplemented) {
     ASSERT_TRUE(empenho);
     EXPECT_EQ(empenho->STATUS, kNaoImplementado);
     EXPECT_EQ(descricaoStatus(empenho->STATUS), QStringLiteral("não implementado"));
-    EXPECT_FALSE(QFile::exists(g->_EdPasta + "Empenho.txt"));
+    EXPECT_FALSE(QFile::exists(g->pasta() + "Empenho.txt"));
 }
 
 TEST_F(Generation, CancelKeepsCompleteLinesAndSkipsTheRest) {
-    progress.flag = &g->PararProgresso;
+    progress.flag = &g->pararProgresso();
     progress.after = 1; // cancel right after the first line of the first file
     g->definirContexto("0001234", 1, 1, catalogo::TipoRemessa::Mensal, 1);
     g->selecionar({"Orgao", "Unidade", "ProgramaLOA"});
-    // The window's cancel: flag set, then the current file closed.
+    // The window's cancel sets the flag; the generator closes its file at its next row.
     EXPECT_FALSE(g->executar());
-    g->cancelarArquivoAtual();
     const auto* orgao = result("Orgao.txt");
     ASSERT_TRUE(orgao);
     EXPECT_EQ(orgao->STATUS, kInterrompido);
-    EXPECT_EQ(bytesOf(g->_EdPasta + "Orgao.txt"), "0001234|01|2024|GABINETE | PREFEITO|\r\n");
+    EXPECT_EQ(bytesOf(g->pasta() + "Orgao.txt"), "0001234|01|2024|GABINETE DO PREFEITO|\r\n");
     EXPECT_EQ(result("Unidade.txt"), nullptr);
-    EXPECT_TRUE(g->ExisteErro);
+    EXPECT_TRUE(g->existeErro());
     // The cancelled module saved nothing.
     EXPECT_FALSE(QFile::exists(g->sessao().pastaDados + "/ERROLOG_PLA.XML"));
 }
 
-TEST_F(Generation, AValueTheFormatterCannotReadStopsTheRunNamingFileRecordAndField) {
-    static const bool once = registrarLayout({
-        .nome = "AtualizacaoPrevisaoDespesa", // a catalogue name without a generator yet
-        .legenda = QStringLiteral("Teste."),
-        .consulta = [](const TDmGerar&) -> Consulta {
-            return {"SELECT ORGAO, NOME FROM TABORGAO ORDER BY PODER, ORGAO", {}};
-        },
-        .campos = {campo("S", "cdOrgao", 2, "ORGAO"), campo("V", "vlTeste", 16, "NOME")},
-    });
-    (void)once;
-    c->execute("UPDATE TABORGAO SET NOME = '10,5' WHERE ORGAO = '01' AND PODER = '1'");
-    g->definirContexto("0001234", 1, 1, catalogo::TipoRemessa::Mensal, 1);
-    g->selecionar({"AtualizacaoPrevisaoDespesa"});
-    try {
-        g->executar();
-        FAIL() << "no error";
-    } catch (const GeracaoError& e) {
-        const std::string m = e.what();
-        EXPECT_NE(m.find("AtualizacaoPrevisaoDespesa.txt"), std::string::npos) << m;
-        EXPECT_NE(m.find("registro 2"), std::string::npos) << m;
-        EXPECT_NE(m.find("vlTeste"), std::string::npos) << m;
-    }
-    const auto* r = result("AtualizacaoPrevisaoDespesa.txt");
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->STATUS, kInterrompido);
-    EXPECT_EQ(bytesOf(g->_EdPasta + "AtualizacaoPrevisaoDespesa.txt"), "01|0000000000010.50|\r\n");
-}
-
 TEST_F(Generation, AnOutputFolderThatCannotBeWrittenIsAClearError) {
-    g->_EdPasta = "/proc/nao-pode/";
+    g->definirPasta("/proc/nao-pode/");
     g->definirContexto("0001234", 1, 1, catalogo::TipoRemessa::Mensal, 1);
     g->selecionar({"Orgao"});
     EXPECT_THROW(g->executar(), GeracaoError);
@@ -253,15 +224,15 @@ TEST_F(Generation, ExpenseForecastWritesEveryGroupAndLogsAppropriationsWithoutSo
     g->definirContexto("0001234", 1, 3, catalogo::TipoRemessa::Mensal, 1);
     g->selecionar({"PrevisaoInicialDespesa"});
     ASSERT_TRUE(g->executar());
-    EXPECT_EQ(bytesOf(g->_EdPasta + "PrevisaoInicialDespesa.txt"),
+    EXPECT_EQ(bytesOf(g->pasta() + "PrevisaoInicialDespesa.txt"),
               "0001234|3|3|90|39|00|00|2024|1|02|001|10|301|0010|2001|0000|1||-000000012345.67|\r\n"
               "0001234|3|3|90|39|00|00|2024|1|02|001|10|301|0010|2001|0000|1|00101|0000000002000."
               "00|\r\n");
     const auto* r = result("PrevisaoInicialDespesa.txt");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->STATUS, kComErros);
-    EXPECT_TRUE(g->ExisteErro);
-    EXPECT_EQ(g->tagsMenu["ERROLOG_PLA.XML"], 1);
+    EXPECT_TRUE(g->existeErro());
+    EXPECT_EQ(g->tagsMenu().at("ERROLOG_PLA.XML"), 1);
 
     LogErros saved;
     saved.carregar(g->sessao().pastaDados + "/ERROLOG_PLA.XML");

@@ -382,7 +382,7 @@ struct LeiAtoFile : ::testing::Test {
         s.exercicio = "2024";
         s.pastaDados = QString::fromStdString(out.file("dados"));
         g = std::make_unique<engine::TDmGerar>(s, progress, mensagens);
-        g->_EdPasta = QString::fromStdString(out.file("saida")) + "/";
+        g->definirPasta(QString::fromStdString(out.file("saida")));
     }
 
     int status() const { return g->CdsArquivos().at(0).STATUS; }
@@ -394,7 +394,7 @@ TEST_F(LeiAtoFile, WritesTheUnsentActsOnceWithTheirChecks) {
     g->definirContexto("0009102", 2, 1, catalogo::TipoRemessa::Mensal, 2); // not a city hall
     g->selecionar({"LeiAto"});
     ASSERT_TRUE(g->executar());
-    EXPECT_EQ(bytesOf(g->_EdPasta + "LeiAto.txt"),
+    EXPECT_EQ(bytesOf(g->pasta() + "LeiAto.txt"),
               "0009102|1|0009102|1|3|1500|2023|2023-12-10||2024|\r\n"
               "0009102|2|0009102|105|38||||105|2024|\r\n"
               "0009102|5|0009102|1|1|1234567|0000|||2024|\r\n"
@@ -439,7 +439,7 @@ TEST_F(LeiAtoFile, WritesTheUnsentActsOnceWithTheirChecks) {
 
     // The second run finds nothing left to send.
     ASSERT_TRUE(g->executar());
-    EXPECT_EQ(bytesOf(g->_EdPasta + "LeiAto.txt"), "");
+    EXPECT_EQ(bytesOf(g->pasta() + "LeiAto.txt"), "");
     EXPECT_EQ(status(), engine::kSemRegistros);
 }
 
@@ -451,7 +451,7 @@ TEST_F(LeiAtoFile, ACityHallMayDeclarePlanLawsOfTheFirstPlanYear) {
     g->definirContexto("0009101", 1, 1, catalogo::TipoRemessa::Mensal, 1);
     g->selecionar({"LeiAto"});
     ASSERT_TRUE(g->executar());
-    EXPECT_EQ(bytesOf(g->_EdPasta + "LeiAto.txt"),
+    EXPECT_EQ(bytesOf(g->pasta() + "LeiAto.txt"),
               "0009101|5|0009101|1|1|1400|2021|2021-11-30||2021|\r\n");
     engine::LogErros lido;
     lido.carregar(g->sessao().pastaDados + "/ERROLOG_CAD.XML");

@@ -66,7 +66,7 @@ struct Pessoas : ::testing::Test {
         sessao.exercicio = "2024";
         sessao.pastaDados = QString::fromStdString(out.file("dados"));
         auto g = std::make_unique<TDmGerar>(sessao, progresso, mensagens);
-        g->_EdPasta = QString::fromStdString(out.file("saida")) + "/";
+        g->definirPasta(QString::fromStdString(out.file("saida")));
         g->definirContexto("0001234", 1, 1, catalogo::TipoRemessa::Mensal, 1);
         g->selecionar(arquivos);
         EXPECT_TRUE(g->executar());
@@ -109,7 +109,7 @@ TEST_F(Pessoas, PessoaAMWritesTheCpfAndCnpjRegistryAndLogsEveryFailedCheck) {
     SilentSink m;
     auto g = gerar({"PessoaAM"}, p, m);
     // Type 4 stays out; a six-digit IBGE code keeps its characters from the third on.
-    EXPECT_EQ(bytesOf(g->_EdPasta + "PessoaAM.txt"),
+    EXPECT_EQ(bytesOf(g->pasta() + "PessoaAM.txt"),
               "02||SEM DOCUMENTO|RUA D|85800000|28999|PR|\r\n"
               "02|1234567890|MARIA DEZ D\xCDGITOS|RUA B|85800000|28999|PR|\r\n"
               "02|12345678909|JO\xC3O DA SILVA|RUA A, 1|85800000|28999|PR|\r\n"
@@ -153,14 +153,14 @@ TEST_F(Pessoas, DocumentoPessoaAMListsTheInspectorsCreaAndInexistenciaIsAlwaysEm
     SilentProgress p;
     SilentSink m;
     auto g = gerar({"DocumentoPessoaAM", "InexistenciaDocumentoPessoa"}, p, m);
-    EXPECT_EQ(bytesOf(g->_EdPasta + "DocumentoPessoaAM.txt"), "2|39053344705|5|98765|\r\n"
-                                                              "2|52998224725|5|PR12345D|\r\n");
+    EXPECT_EQ(bytesOf(g->pasta() + "DocumentoPessoaAM.txt"), "2|39053344705|5|98765|\r\n"
+                                                             "2|52998224725|5|PR12345D|\r\n");
     EXPECT_EQ(resultado(*g, "DocumentoPessoaAM.txt")->STATUS, kGerado);
-    EXPECT_EQ(bytesOf(g->_EdPasta + "InexistenciaDocumentoPessoa.txt"), "");
+    EXPECT_EQ(bytesOf(g->pasta() + "InexistenciaDocumentoPessoa.txt"), "");
     const auto* r = resultado(*g, "InexistenciaDocumentoPessoa.txt");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->STATUS, kSemRegistros);
-    EXPECT_FALSE(g->ExisteErro);
+    EXPECT_FALSE(g->existeErro());
 }
 
 // ------------------------------------------------------------------ the in-memory copy

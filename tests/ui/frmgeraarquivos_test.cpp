@@ -224,7 +224,7 @@ TEST_F(GeradorJanela, GeracaoPreencheAGradeEAvisaOFim) {
     EXPECT_EQ(m->index(0, 1).data().toString(), lista.front().ARQUIVO);
     ASSERT_FALSE(mensagens.vistas.empty());
     const QString fim = mensagens.vistas.back().texto;
-    if (w->gerador().ExisteErro) {
+    if (w->gerador().existeErro()) {
         EXPECT_EQ(fim, QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o relatório "
                                       "de Log de erros."));
         EXPECT_FALSE(w->botaoLog()->isHidden());

@@ -1,0 +1,111 @@
+// The generator cycle that every court layout follows: open the file, check, read, validate,
+// format, write, mark, close with its status.
+
+#include "engine/arquivotexto.h"
+#include "engine/marcador.h"
+#include "engine/montagemlinha.h"
+#include "engine/tdmgerar.h"
+#include "engine/textoerro.h"
+
+namespace kavro::engine {
+
+void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString& legendaModulo,
+                     Execucao& execucao) {
+    if (layout.quando && !layout.quando(execucao)) return;
+    SEQ_ = 1;
+    if (!Iniciar_Arquivo(layout.nome, modulo)) return;
+    progresso_.criar(legendaModulo, layout.legenda);
+
+    AchadosArquivo achados(log_, layout.nome, &PararProgresso_);
+    // The file's own unit of work: its preparation step and its sent marks. Dropping it rolls
+    // everything back, so a cancelled or failed file leaves no mark behind.
+    std::optional<db::Transaction> propria;
+    auto transacao = [&]() -> db::Transaction& {
+        if (!propria) propria.emplace(conexao().begin(db::TxMode::ReadCommitted));
+        return *propria;
+    };
+    auto encerrar = [&](StatusArquivo status) {
+        progresso_.destruir();
+        progresso_.processEvents();
+        if (status == kInterrompido) {
+            propria.reset();
+        } else {
+            // The marks go in only once the file's bytes are on the disk itself.
+            arquivo_->sync();
+            if (propria) propria->commit();
+        }
+        Fechar_Arquivo(status);
+    };
+
+    long long posicao = 0;
+    const Campo* campoAtual = nullptr;
+    try {
+        if (layout.preparo) layout.preparo(execucao, transacao());
+        if (layout.sempreVazio) return encerrar(kSemRegistros);
+        if (layout.bloqueio) {
+            layout.bloqueio(execucao, achados);
+            if (cancelado()) return encerrar(kInterrompido);
+            if (achados.algum()) {
+                ExisteErro_ = true;
+                return encerrar(kSemRegistros);
+            }
+        }
+        if (layout.verificacao) layout.verificacao(execucao, achados);
+
+        long long registros = 0;
+        std::string linha;
+        linha.reserve(512);
+        for (const Passo& passo : layout.passos()) {
+            std::unique_ptr<LinhasOrigem> linhas;
+            if (passo.linhas) {
+                linhas = linhasDaTabela(passo.linhas(execucao));
+            } else {
+                const SqlPosicional sql = passo.consulta.para(contexto_);
+                db::Transaction& leitura = layout.preparo ? transacao() : execucao.leitura();
+                linhas = linhasDoCursor(leitura.query(sql.texto, sql.valores(contexto_)));
+                Registrar_SQL(sql.texto, layout.nome);
+            }
+            // A forward cursor does not know its size; counting first would read every row
+            // twice, so the bar runs without a total (the window shows it busy, rows counted).
+            progresso_.total(0);
+            MontagemLinha montagem(passo.campos, *linhas, contexto_);
+            std::optional<Marcador> marcador;
+            if (!passo.marca.vazia() && sessao_.marcarEnviados)
+                marcador.emplace(transacao(), passo.marca, *linhas);
+            posicao = 0;
+            while (linhas->proxima()) {
+                if (cancelado()) return encerrar(kInterrompido);
+                ++posicao;
+                const Registro registro(*linhas, posicao, SEQ_, execucao);
+                Achados achadosLinha(achados, posicao);
+                if (passo.validarLinha) passo.validarLinha(registro, achadosLinha);
+                linha.clear();
+                montagem.montar(registro, achadosLinha, linha, campoAtual);
+                if (!layout.separadorAposUltimo && !linha.empty()) linha.pop_back();
+                linha += layout.fimDeLinha;
+                Escrever_Linha(linha);
+                if (marcador) marcador->marcar(*linhas);
+                ++registros;
+                Proximo_Registro(true);
+            }
+        }
+        if (cancelado()) return encerrar(kInterrompido);
+        const bool erro = achados.algum();
+        // A file with findings but no rows is still "no records", and the run still has errors.
+        if (erro) ExisteErro_ = true;
+        encerrar(registros == 0 ? kSemRegistros : erro ? kComErros : kGerado);
+    } catch (const std::exception& e) {
+        progresso_.destruir();
+        propria.reset();
+        // A refused write has cut the file back to its last complete line: the file has
+        // errors. Anything else interrupts it; its complete lines stay.
+        const bool disco = dynamic_cast<const FileError*>(&e) != nullptr;
+        Fechar_Arquivo(disco ? kComErros : kInterrompido);
+        std::string onde = "Arquivo " + ARQ_;
+        if (posicao > 0) onde += ", registro " + std::to_string(posicao);
+        if (campoAtual) onde += ", campo " + std::string(campoAtual->nome);
+        throw GeracaoError(onde + ": " + textoUtf8(e));
+    }
+}
+
+} // namespace kavro::engine

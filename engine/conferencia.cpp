@@ -1,0 +1,62 @@
+#include "engine/conferencia.h"
+
+#include "engine/textoerro.h"
+#include "shell/cp1252.h"
+
+#include <cctype>
+
+namespace kavro::engine {
+namespace {
+
+std::string maiusculas(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& transacao,
+                                        const ContextoRemessa& contexto) {
+    std::vector<std::string> problemas;
+    const std::string nome(layout.nome);
+    int numero = 0;
+    for (const Passo& passo : layout.passos()) {
+        ++numero;
+        const std::string onde = nome + " (leitura " + std::to_string(numero) + ")";
+        if (passo.linhas) continue; // rows built in memory: their columns are the code's own
+        std::vector<std::string> saidas;
+        try {
+            const SqlPosicional sql = passo.consulta.para(contexto);
+            db::Statement s = transacao.prepare(sql.texto);
+            for (const auto& c : s.columns())
+                saidas.push_back(maiusculas(c.name));
+        } catch (const std::exception& e) {
+            problemas.push_back(onde + ": a consulta não prepara: " + textoUtf8(e));
+            continue;
+        }
+        auto existe = [&](const std::string& coluna) {
+            for (const auto& s : saidas)
+                if (s == maiusculas(coluna)) return true;
+            return false;
+        };
+        for (const Campo& c : passo.campos)
+            if (const Coluna* k = c.fonte.coluna(); k && !existe(k->nome))
+                problemas.push_back(onde + ": o campo " + std::string(c.nome) + " lê a coluna " +
+                                    k->nome + ", que a consulta não tem.");
+        if (!passo.marca.vazia()) {
+            for (const auto& k : passo.marca.colunas)
+                if (!existe(k))
+                    problemas.push_back(onde + ": a marca de envio lê a coluna " + k +
+                                        ", que a consulta não tem.");
+            try {
+                transacao.prepare(utf8ToCp1252(passo.marca.sql));
+            } catch (const std::exception& e) {
+                problemas.push_back(onde + ": a marca de envio não prepara: " + textoUtf8(e));
+            }
+        }
+    }
+    return problemas;
+}
+
+} // namespace kavro::engine
