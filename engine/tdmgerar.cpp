@@ -208,6 +208,8 @@ bool TDmGerar::executar() {
         throw GeracaoError(
             (QStringLiteral("Não é possível gravar na pasta de saída: ") + pasta_).toStdString());
     Execucao execucao(sessao_, contexto_, log_, progresso_, PararProgresso_);
+    // The snapshot starts with the run: every file sees the month as it stood then.
+    execucao.leitura();
     // `GERA_CADASTROS` ... `GERA_TRIBUTARIO`, in catalogue order.
     for (const auto& m : catalogo::modulos())
         gerarModulo(m, execucao);

@@ -6,9 +6,11 @@
 
 #include "engine/arquivotexto.h"
 #include "engine/tdmgerar.h"
+#include "engine/verificador.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -345,4 +347,44 @@ TEST_F(Marcas, ARowWrittenTwiceIsNeverLostAfterAFailedRun) {
     ASSERT_TRUE(gerar({marcado()}));
     EXPECT_EQ(resultado()->LINHAS, 3);
     EXPECT_EQ(marcados(), 3);
+}
+
+// ------------------------------------------------------------------ one view of the month
+
+TEST_F(Formas, EveryFileOfTheRunSeesTheDataAsItStoodWhenTheRunStarted) {
+    // "Programa" runs before "Acao"; what it commits meanwhile is not seen by the later file.
+    Layout primeiro = orgaos(kArquivo);
+    primeiro.preparo = [](Execucao&, db::Transaction& tx) {
+        tx.execute("UPDATE TABORGAO SET NOME = 'MUDOU' WHERE ORGAO = '01'");
+    };
+    ASSERT_TRUE(gerar({primeiro, orgaos(kOutro)}));
+    EXPECT_NE(arquivo(kArquivo).find("|MUDOU|"), std::string::npos);
+    EXPECT_NE(arquivo(kOutro).find("|GABINETE|"), std::string::npos);
+}
+
+// ------------------------------------------------------------------ checks without a file
+
+TEST_F(Formas, ALayoutsChecksRunWithoutWritingNorMarking) {
+    c->execute("ALTER TABLE TABORGAO ADD ENVIADO_TCE VARCHAR(1)");
+    Layout l = orgaos();
+    l.marca = {"UPDATE TABORGAO SET ENVIADO_TCE = 'S' WHERE ORGAO = ?", {"ORGAO"}};
+    l.campos = {N("cdOrgao", 2, "ORGAO"), S("nmOrgao", 80, "NOME")};
+    l.validarLinha = [](const Registro& r, Achados& a) {
+        if (r.aparado("ORGAO") == "03") a.registrar("Órgão 03.", "MÓDULO TESTE");
+    };
+    c->execute("UPDATE TABORGAO SET NOME = 'A|B' WHERE ORGAO = '01'");
+    Sessao s;
+    s.conexao = c;
+    LogErros log;
+    std::atomic<int> parar{0};
+    const ContextoRemessa contexto{"0001234", 1, 3, catalogo::TipoRemessa::Mensal, 1, 2024};
+    Execucao e(s, contexto, log, progresso, parar);
+    EXPECT_TRUE(verificarLayout(l, e));
+    ASSERT_EQ(log.linhas().size(), 2u);
+    EXPECT_EQ(log.linhas()[0].LINHA, 1); // the separator inside the name
+    EXPECT_EQ(log.linhas()[1].DESCRICAO, QStringLiteral("Órgão 03."));
+    auto q = c->query("SELECT COUNT(*) FROM TABORGAO WHERE ENVIADO_TCE = 'S'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.integer(0), 0);
+    EXPECT_FALSE(QDir(QString::fromStdString(out.file("saida"))).exists());
 }
