@@ -1,0 +1,70 @@
+#include "engine/codigos.h"
+
+namespace kavro::engine {
+namespace {
+
+struct Parte {
+    std::size_t inicio; // 0-based
+    std::size_t tamanho;
+};
+
+constexpr Parte kConta[12] = {{0, 1}, {1, 1}, {2, 1},  {3, 1},  {4, 1},  {5, 2},
+                              {7, 2}, {9, 2}, {11, 2}, {13, 2}, {15, 2}, {17, 2}};
+constexpr std::string_view kNomesConta[12] = {"CLASSE",    "GRUPO", "SUBGRUPO", "TITULO",
+                                              "SUBTITULO", "ITEM",  "SUBITEM",  "N8",
+                                              "N9",        "N10",   "N11",      "N12"};
+constexpr Parte kReceita[11] = {{0, 1},  {1, 1},  {2, 1},  {3, 1},  {5, 2}, {8, 1},
+                                {10, 1}, {12, 2}, {15, 2}, {18, 2}, {21, 2}};
+constexpr std::string_view kNomesReceita[11] = {
+    "cdCategoria",     "cdOrigem",        "cdEspecie",       "cdRubrica",
+    "cdAlinea",        "cdSubAlinea",     "cdDetalhamento1", "cdDetalhamento2",
+    "cdDetalhamento3", "cdDetalhamento4", "cdDetalhamento5"};
+
+std::string pedaco(std::string_view s, Parte p) {
+    if (p.inicio >= s.size()) return {};
+    return std::string(s.substr(p.inicio, p.tamanho));
+}
+
+std::string digitos(std::string_view s) {
+    std::string r;
+    for (char c : s)
+        if (c >= '0' && c <= '9') r.push_back(c);
+    return r;
+}
+
+} // namespace
+
+std::array<std::string, 12> partesConta(std::string_view conta) {
+    const std::string d = digitos(conta);
+    std::array<std::string, 12> r;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = pedaco(d, kConta[i]);
+    return r;
+}
+
+std::array<std::string, 11> partesReceita(std::string_view codigo) {
+    std::array<std::string, 11> r;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = pedaco(codigo, kReceita[i]);
+    return r;
+}
+
+std::vector<Campo> camposConta(std::string coluna) {
+    std::vector<Campo> r;
+    for (std::size_t i = 0; i < 12; ++i)
+        r.push_back(
+            N(kNomesConta[i], static_cast<int>(kConta[i].tamanho),
+              [coluna, i](const Registro& reg) { return partesConta(reg.texto(coluna))[i]; }));
+    return r;
+}
+
+std::vector<Campo> camposReceita(std::string coluna) {
+    std::vector<Campo> r;
+    for (std::size_t i = 0; i < 11; ++i)
+        r.push_back(
+            N(kNomesReceita[i], static_cast<int>(kReceita[i].tamanho),
+              [coluna, i](const Registro& reg) { return partesReceita(reg.texto(coluna))[i]; }));
+    return r;
+}
+
+} // namespace kavro::engine

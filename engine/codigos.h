@@ -1,0 +1,28 @@
+#pragma once
+// The court's positional splits of two codes that several families write: an account of the
+// court's chart (19 digits) as twelve fields, and a dotted revenue code (23 characters) as
+// eleven.
+
+#include "engine/campo.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavro::engine {
+
+// CLASSE, GRUPO, SUBGRUPO, TITULO, SUBTITULO (one digit each), ITEM, SUBITEM, N8 to N12 (two
+// each), taken by position from the account's digits (separators are ignored). A short account
+// gives empty parts at its end.
+std::array<std::string, 12> partesConta(std::string_view conta);
+// Characters 1, 2, 3, 4, 6-7, 9, 11, 13-14, 16-17, 19-20 and 22-23 of the dotted code.
+std::array<std::string, 11> partesReceita(std::string_view codigo);
+
+// The twelve fields of the account in 'coluna' (N 1 five times, then N 2 seven times).
+std::vector<Campo> camposConta(std::string coluna);
+// The eleven fields of the revenue code in 'coluna' (N 1 four times, N 2, N 1, N 1, N 2 four
+// times).
+std::vector<Campo> camposReceita(std::string coluna);
+
+} // namespace kavro::engine
