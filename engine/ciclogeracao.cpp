@@ -24,13 +24,16 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
         if (!propria) propria.emplace(conexao().begin(db::TxMode::ReadCommitted));
         return *propria;
     };
+    std::vector<std::unique_ptr<Marcador>> marcadores;
     auto encerrar = [&](StatusArquivo status) {
         progresso_.destruir();
         progresso_.processEvents();
         if (status == kInterrompido) {
             propria.reset();
         } else {
-            // The marks go in only once the file's bytes are on the disk itself.
+            for (auto& m : marcadores)
+                m->aplicar(transacao());
+            // The marks are committed only once the file's bytes are on the disk itself.
             arquivo_->sync();
             if (propria) propria->commit();
         }
@@ -69,9 +72,11 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
             // twice, so the bar runs without a total (the window shows it busy, rows counted).
             progresso_.total(0);
             MontagemLinha montagem(passo.campos, *linhas, contexto_);
-            std::optional<Marcador> marcador;
-            if (!passo.marca.vazia() && sessao_.marcarEnviados)
-                marcador.emplace(transacao(), passo.marca, *linhas);
+            Marcador* marcador = nullptr;
+            if (!passo.marca.vazia() && sessao_.marcarEnviados) {
+                marcadores.push_back(std::make_unique<Marcador>(passo.marca, *linhas));
+                marcador = marcadores.back().get();
+            }
             posicao = 0;
             while (linhas->proxima()) {
                 if (cancelado()) return encerrar(kInterrompido);
@@ -84,7 +89,7 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
                 if (!layout.separadorAposUltimo && !linha.empty()) linha.pop_back();
                 linha += layout.fimDeLinha;
                 Escrever_Linha(linha);
-                if (marcador) marcador->marcar(*linhas);
+                if (marcador) marcador->anotar(*linhas);
                 ++registros;
                 Proximo_Registro(true);
             }

@@ -1,5 +1,6 @@
 #include "engine/conferencia.h"
 
+#include "engine/marcador.h"
 #include "engine/textoerro.h"
 #include "shell/cp1252.h"
 
@@ -45,12 +46,12 @@ std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& t
                 problemas.push_back(onde + ": o campo " + std::string(c.nome) + " lê a coluna " +
                                     k->nome + ", que a consulta não tem.");
         if (!passo.marca.vazia()) {
-            for (const auto& k : passo.marca.colunas)
-                if (!existe(k))
-                    problemas.push_back(onde + ": a marca de envio lê a coluna " + k +
+            for (const auto& k : passo.marca.chaves)
+                if (!existe(k.consulta))
+                    problemas.push_back(onde + ": a marca de envio lê a coluna " + k.consulta +
                                         ", que a consulta não tem.");
             try {
-                transacao.prepare(utf8ToCp1252(passo.marca.sql));
+                transacao.prepare(utf8ToCp1252(Marcador::sql(passo.marca, 2)));
             } catch (const std::exception& e) {
                 problemas.push_back(onde + ": a marca de envio não prepara: " + textoUtf8(e));
             }

@@ -27,13 +27,22 @@ using VerificacaoArquivo = std::function<void(Execucao&, AchadosArquivo&)>;
 // Rows built in memory instead of a query.
 using MontarLinhas = std::function<TabelaLinhas(Execucao&)>;
 
-// The sent mark of the rows a file writes: one statement ("UPDATE ... SET ENVIADO_TCE = 'S'
-// WHERE CODIGO = ?"), its "?" bound from the named columns of the row written. The engine runs
-// it in the file's own transaction, committed only once the file is complete on disk.
+// The sent mark of the rows a file writes: "UPDATE <tabela> SET ENVIADO_TCE = 'S'" for the
+// rows whose key columns hold the values of a row written. The engine gathers the keys and
+// marks them in the file's own transaction, committed only once the file is complete on disk.
+struct ChaveMarca {
+    ChaveMarca(const char* coluna) : tabela(coluna), consulta(coluna) {}
+    ChaveMarca(const char* colunaTabela, const char* colunaConsulta)
+        : tabela(colunaTabela), consulta(colunaConsulta) {}
+    std::string tabela;   // the key column in the marked table
+    std::string consulta; // the column of the file's query that holds its value
+};
+
 struct MarcaEnviado {
-    std::string sql; // UTF-8
-    std::vector<std::string> colunas;
-    bool vazia() const { return sql.empty(); }
+    std::string tabela; // empty: the file marks nothing
+    std::vector<ChaveMarca> chaves;
+    std::string atribuicao = "ENVIADO_TCE = 'S'";
+    bool vazia() const { return tabela.empty(); }
 };
 
 // One reading of the rows and the line each one becomes.

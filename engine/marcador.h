@@ -1,24 +1,31 @@
 #pragma once
-// Sent marks of a file's rows: one prepared statement in the file's own transaction, its
-// parameters taken from the row just written. Nothing is committed here: the engine commits
-// the file's transaction only once the file is complete on disk.
+// Sent marks of a file's rows: the keys of the rows written are gathered while the file is
+// written and marked, many rows a statement, in the file's own transaction just before it is
+// committed. Nothing is committed here.
 
 #include "engine/layout.h"
+
+#include <map>
+#include <optional>
 
 namespace kavro::engine {
 
 class Marcador {
 public:
-    // 'linhas' gives the columns the statement binds, resolved once.
-    Marcador(db::Transaction& transacao, const MarcaEnviado& marca, const LinhasOrigem& linhas);
-    void marcar(const LinhasOrigem& linhas);
-    long long marcados() const { return marcados_; }
+    // 'linhas' gives the key columns, resolved once.
+    Marcador(const MarcaEnviado& marca, const LinhasOrigem& linhas);
+    void anotar(const LinhasOrigem& linhas);
+    // Marks every row noted; answers how many rows the statements changed.
+    long long aplicar(db::Transaction& transacao);
+    long long anotados() const { return static_cast<long long>(chaves_.size()); }
+
+    // The statement that marks 'linhas' rows at once.
+    static std::string sql(const MarcaEnviado& marca, std::size_t linhas);
 
 private:
-    db::Statement comando_;
+    MarcaEnviado marca_;
     std::vector<int> colunas_;
-    db::Params valores_;
-    long long marcados_ = 0;
+    std::vector<db::Params> chaves_;
 };
 
 } // namespace kavro::engine

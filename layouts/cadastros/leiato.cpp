@@ -112,7 +112,7 @@ const bool registrado = registrarLayout({
             N("nrAnoAplicacao", 4, "ANOINICIAL"),
         },
     .validarLinha = LeiAto_MSG,
-    .marca = {"UPDATE PR_LEIATO SET ENVIADO_TCE = 'S' WHERE CODIGO = ?", {"CODIGO"}},
+    .marca = {.tabela = "PR_LEIATO", .chaves = {"CODIGO"}},
 });
 
 } // namespace

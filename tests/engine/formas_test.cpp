@@ -280,7 +280,7 @@ struct Marcas : Formas {
         Layout l = orgaos();
         l.consulta = "SELECT ORGAO, NOME FROM TABORGAO"
                      " WHERE COALESCE(ENVIADO_TCE, 'N') <> 'S' ORDER BY ORGAO";
-        l.marca = {"UPDATE TABORGAO SET ENVIADO_TCE = 'S' WHERE ORGAO = ?", {"ORGAO"}};
+        l.marca = {.tabela = "TABORGAO", .chaves = {"ORGAO"}};
         return l;
     }
     long long marcados() {
@@ -367,7 +367,7 @@ TEST_F(Formas, EveryFileOfTheRunSeesTheDataAsItStoodWhenTheRunStarted) {
 TEST_F(Formas, ALayoutsChecksRunWithoutWritingNorMarking) {
     c->execute("ALTER TABLE TABORGAO ADD ENVIADO_TCE VARCHAR(1)");
     Layout l = orgaos();
-    l.marca = {"UPDATE TABORGAO SET ENVIADO_TCE = 'S' WHERE ORGAO = ?", {"ORGAO"}};
+    l.marca = {.tabela = "TABORGAO", .chaves = {"ORGAO"}};
     l.campos = {N("cdOrgao", 2, "ORGAO"), S("nmOrgao", 80, "NOME")};
     l.validarLinha = [](const Registro& r, Achados& a) {
         if (r.aparado("ORGAO") == "03") a.registrar("Órgão 03.", "MÓDULO TESTE");
@@ -387,4 +387,21 @@ TEST_F(Formas, ALayoutsChecksRunWithoutWritingNorMarking) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.integer(0), 0);
     EXPECT_FALSE(QDir(QString::fromStdString(out.file("saida"))).exists());
+}
+
+TEST_F(Marcas, ManyRowsAndCompositeKeysAreMarkedExactly) {
+    c->execute("DELETE FROM TABORGAO");
+    // 2,345 rows: more than two statements' worth; keys made of power and organ.
+    c->execute("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2345) DO BEGIN"
+               " INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES (:I / 100, MOD(:I, 100), 'X');"
+               " I = I + 1; END END");
+    c->execute(
+        "INSERT INTO TABORGAO (PODER, ORGAO, NOME, ENVIADO_TCE) VALUES ('99', '1', 'Y', 'N')");
+    Layout l = marcado();
+    l.consulta = "SELECT PODER, ORGAO, NOME FROM TABORGAO WHERE NOME = 'X'";
+    l.campos = {S("cdPoder", 2, "PODER"), S("cdOrgao", 2, "ORGAO")};
+    l.marca = {.tabela = "TABORGAO", .chaves = {"PODER", "ORGAO"}};
+    ASSERT_TRUE(gerar({l}));
+    EXPECT_EQ(resultado()->LINHAS, 2345);
+    EXPECT_EQ(marcados(), 2345);
 }

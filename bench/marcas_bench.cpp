@@ -1,0 +1,88 @@
+// The sent marks' cost: "LeiAto" over 20,000 acts with the marks, against the same run with
+// the marks switched off. Every run starts from a fresh copy of the same unmarked database, so
+// that neither pays for the other's row versions.
+
+#include "engine/tdmgerar.h"
+#include "shell/suitedatabase.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace kavro;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double seconds(Clock::time_point a) {
+    return std::chrono::duration<double>(Clock::now() - a).count();
+}
+
+class Quiet : public MessageSink {
+public:
+    void show(MessageKind, const QString&, const QString&) override {}
+    bool ask(const QString&, bool d, const QString&) override { return d; }
+};
+
+double gerar(db::ConnectParams p, const fs::path& dir, bool marcar, long long& linhas) {
+    const fs::path copia = dir / "COPIA.FDB";
+    fs::copy_file(p.location, copia, fs::copy_options::overwrite_existing);
+    p.location = copia.string();
+    Quiet quiet;
+    SilentProgress progress;
+    engine::Sessao s;
+    s.conexao = db::Connection::attach(p);
+    s.exercicio = "2024";
+    s.marcarEnviados = marcar;
+    engine::TDmGerar g(s, progress, quiet);
+    g.definirPasta(QString::fromStdString((dir / "saida").string()));
+    g.definirContexto("0009101", 1, 1, catalogo::TipoRemessa::Mensal, 1);
+    g.selecionar({"LeiAto"});
+    const auto t0 = Clock::now();
+    g.executar();
+    const double t = seconds(t0);
+    linhas = g.CdsArquivos().front().LINHAS;
+    s.conexao->close();
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long atos = argc > 1 ? std::atol(argv[1]) : 20000;
+    const fs::path dir = fs::temp_directory_path() / "kavro-bench-marcas";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "saida");
+    db::ConnectParams p;
+    p.location = (dir / "KOLV2024.FDB").string();
+    p.user = "SYSDBA";
+    {
+        auto c = createSuiteDatabase(p, SuiteDatabaseKind::Exercise);
+        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, "
+                   "'PREFEITURA', '0009101', 1)");
+        c->execute(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= " + std::to_string(atos) +
+            ") DO BEGIN INSERT INTO PR_LEIATO (CODIGO, KOLV_LEIATO, TIPO_COD, ESCOPO_COD,"
+            " DTLEI, ANOLEI, ANOINICIAL, EXCLUIDO_SIMAM, ENVIADO_TCE, PK_PR_LEIATO, DB)"
+            " VALUES (:I, MOD(:I, 9000) + 1, 6, 62, '2023-05-04', '2023', '2024', 'N',"
+            " 'N', :I, 0); I = I + 1; END END");
+        c->close();
+    }
+    for (int round = 1; round <= 3; ++round) {
+        long long com = 0, sem = 0;
+        const double tSem = gerar(p, dir, false, sem);
+        const double tCom = gerar(p, dir, true, com);
+        std::printf("rodada %d: %lld atos com marcas %.3f s; %lld sem marcas %.3f s; razão %.2f\n",
+                    round, com, tCom, sem, tSem, tCom / tSem);
+    }
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    std::printf("Memória máxima do processo: %.1f MB\n", u.ru_maxrss / 1024.0);
+    fs::remove_all(dir);
+    return 0;
+}
