@@ -70,7 +70,8 @@ TEST(Layouts, TheSchemaCheckNamesAPlantedWrongColumnQueryOrMark) {
     Layout parametroErrado = planejado("Orgao");
     parametroErrado.consulta = "SELECT ORGAO, NOME FROM TABORGAO WHERE PODER = :ENTIDADES";
     Layout marcaErrada = planejado("Orgao");
-    marcaErrada.marca = {.tabela = "TABORGAO", .chaves = {{"ORGAO", "CODIGO"}}};
+    marcaErrada.marca = {
+        .tabela = "TABORGAO", .chaves = {{"ORGAO", "CODIGO"}}, .atribuicao = "NOME = NOME"};
     for (const Layout* l : {&colunaErrada, &consultaErrada, &parametroErrado, &marcaErrada})
         EXPECT_EQ(conferirLayout(*l, tx, contexto).size(), 1u);
     EXPECT_NE(conferirLayout(colunaErrada, tx, contexto)[0].find("NOMES"), std::string::npos);
