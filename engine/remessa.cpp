@@ -41,8 +41,8 @@ std::vector<std::string_view> arquivosDoPedido(const PedidoRemessa& pedido, int 
     return lista;
 }
 
-ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades,
-                              const PedidoRemessa& pedido) {
+void gerarRemessa(TDmGerar& g, const Entidades& entidades, const PedidoRemessa& pedido,
+                  ResultadoRemessa& r) {
     const Entidade* e = entidades.porNumero(pedido.empresa);
     if (!e || e->codaudesp.empty())
         throw RemessaRecusada(
@@ -69,12 +69,22 @@ ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades,
         throw RemessaRecusada(QStringLiteral("Não existe licitação configurada para o Tipo de "
                                              "Pacote \"REENVIO DE LICITAÇÃO\" neste mês."));
 
-    g.selecionar(arquivosDoPedido(pedido, e->tipo));
-    ResultadoRemessa r;
+    const auto arquivos = arquivosDoPedido(pedido, e->tipo);
+    QStringList substituidos;
+    for (auto nome : arquivos)
+        substituidos << QString::fromUtf8(nome.data(), qsizetype(nome.size())) +
+                            QStringLiteral(".txt");
+    try {
+        r.anteriores = guardarAnteriores(pedido.pasta, substituidos);
+    } catch (const SalvaguardaError& falha) {
+        throw RemessaRecusada(QString::fromUtf8(falha.what()) +
+                              QStringLiteral(" Nenhum arquivo foi gerado."));
+    }
+
+    g.selecionar(arquivos);
     r.cancelada = !g.executar();
     r.existeErro = g.ExisteErro;
     if (!r.cancelada && g.ExisteErro) g.TRAVA_DIARIO_ENTIDADE(g.IDPESSOA);
-    return r;
 }
 
 } // namespace kavro::engine

@@ -89,7 +89,7 @@ int runGerar(const std::vector<std::string>& argv) {
     engine::ResultadoRemessa r;
     int code = kOk;
     try {
-        r = engine::gerarRemessa(g, dm->entidades(), pedido);
+        engine::gerarRemessa(g, dm->entidades(), pedido, r);
     } catch (const engine::RemessaRecusada& e) {
         pararProgresso = nullptr;
         return fail(e.mensagem().toStdString());
@@ -100,7 +100,11 @@ int runGerar(const std::vector<std::string>& argv) {
     std::signal(SIGINT, SIG_DFL);
     pararProgresso = nullptr;
 
-    std::printf("Pasta: %s\n\n", g._EdPasta.toUtf8().constData());
+    std::printf("Pasta: %s\n", g._EdPasta.toUtf8().constData());
+    if (!r.anteriores.pasta.isEmpty())
+        std::printf("Arquivos anteriores guardados em: %s\n",
+                    r.anteriores.pasta.toUtf8().constData());
+    std::printf("\n");
     // Padding counts characters, not bytes: accents keep the columns straight.
     auto col = [](const QString& t, int w) { return t.leftJustified(w).toUtf8(); };
     std::printf("%s %s %s %9s %10s\n", col("Status", 18).constData(),

@@ -46,6 +46,19 @@ contains "Orgao.txt" "$dir/saida/Orgao.txt" "0009101|01|2024|GABINETE DO PREFEIT
 check "gerar fevereiro sem registros" 0 $?
 contains "fevereiro" "$dir/out" "Sem registros"
 
+# A second run of the month finds the acts already marked as sent and writes LeiAto.txt
+# empty: the first one, the only copy, is kept beside the output folder.
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --arquivos LeiAto \
+    --saida "$dir/leis/202401" >"$dir/out" 2>&1
+cp "$dir/leis/202401/LeiAto.txt" "$dir/leiato-primeira"
+[ -s "$dir/leiato-primeira" ] || { echo "FALHOU: LeiAto.txt vazio na primeira vez"; failures=$((failures + 1)); }
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --arquivos LeiAto \
+    --saida "$dir/leis/202401" >"$dir/out" 2>&1
+contains "segunda geração: onde ficaram os anteriores" "$dir/out" "Arquivos anteriores guardados em: $dir/leis/202401_anterior_"
+guardado=$(ls -d "$dir"/leis/202401_anterior_*/LeiAto.txt 2>/dev/null | head -1)
+cmp -s "$dir/leiato-primeira" "${guardado:-/nonexistent}" || { echo "FALHOU: LeiAto.txt anterior não guardado"; failures=$((failures + 1)); }
+[ -z "$(ls -d "$dir"/leis/202401/*/ 2>/dev/null)" ] || { echo "FALHOU: pasta dentro da saída"; failures=$((failures + 1)); }
+
 # Bad input: each a clear message, exit 2, nothing written.
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 009 --mes 01 --saida "$dir/x1" >"$dir/out" 2>&1
 check "entidade inexistente" 2 $?
