@@ -3,12 +3,15 @@
 #include "shell/configerror.h"
 #include "shell/cp1252.h"
 #include "shell/db/cliente.h"
+#include "shell/verificacaoconfig.h"
 
 #include <QDir>
 
 namespace kavro {
 
 TDM::TDM(const QString& iniPath, bool conectar) : ini_(IniFile::open(iniPath)), config_(ini_) {
+    // Nothing is created or opened on a configuration that does not hold together.
+    verificarConfiguracao(ini_, config_);
     VarLocalServidor = config_.varLocalServidor();
     // Only a folder of this machine is created: a Windows path read on another system is not.
     if (QDir::isAbsolutePath(VarLocalServidor) && !QDir().mkpath(VarLocalServidor))

@@ -82,6 +82,33 @@ check "base ausente" 2 $?
 contains "base ausente" "$dir/out" "Não foi possível conectar"
 [ ! -e "$dir/sem-base" ] || { echo "FALHOU: base criada"; failures=$((failures + 1)); }
 
+# A configuration that cannot lead to the database is refused by every command before any
+# database is opened, even with a database at the relative path it would give.
+mkdir -p "$dir/cfg/ARQ"
+cp "$dir/demo/KOLV_8/DEMO/ARQ2024/KOLV2024.FDB" "$dir/cfg/ARQ/KOLV.FDB"
+cp "$dir/cfg/ARQ/KOLV.FDB" "$dir/base-antes"
+: >"$dir/cfg/vazio.ini"
+printf 'lorem ipsum\r\ndolor sit amet\r\n' >"$dir/cfg/lixo.ini"
+sed 's#^Ano=2024#Ano=../../../etc/x#' "$dir/demo/KOLV.INI" >"$dir/cfg/ano.ini"
+sed 's#^Caminho_Base_Dados=.*#Caminho_Base_Dados=#' "$dir/demo/KOLV.INI" >"$dir/cfg/relativo.ini"
+{ printf '; Prefeitura de São João\r\n'; cat "$dir/demo/KOLV.INI"; } >"$dir/cfg/utf8.ini"
+for caso in "vazio.ini:está vazio ou não é um KOLV.INI" "lixo.ini:está vazio ou não é um KOLV.INI" \
+    "ano.ini:\"Ano\" inválido no KOLV.INI: '../../../etc/x'" "relativo.ini:não é um caminho completo" \
+    "utf8.ini:está gravado em UTF-8"; do
+    ini=${caso%%:*}
+    esperado=${caso#*:}
+    for comando in "info" "info --offline" "gerar --entidade 001 --mes 01 --saida $dir/cfg/saida" \
+        "log --modulo CAD" "trava --entidade 001" "sequencias --entidade 001" \
+        "sequenciar --entidade 001 --mes 01 --itens all"; do
+        # shellcheck disable=SC2086
+        (cd "$dir/cfg" && "$cli" $comando --ini "$ini") >"$dir/out" 2>&1
+        check "$ini: $comando" 2 $?
+        contains "$ini: $comando" "$dir/out" "$esperado"
+    done
+done
+cmp -s "$dir/base-antes" "$dir/cfg/ARQ/KOLV.FDB" || { echo "FALHOU: base relativa aberta"; failures=$((failures + 1)); }
+[ ! -e "$dir/cfg/saida" ] || { echo "FALHOU: saída criada com configuração inválida"; failures=$((failures + 1)); }
+
 "$cli" arquivos --remessa abertura >"$dir/out" 2>&1
 check "arquivos" 0 $?
 contains "arquivos abertura" "$dir/out" "arquivo(s) selecionado(s)"
