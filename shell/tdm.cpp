@@ -1,5 +1,6 @@
 #include "shell/tdm.h"
 
+#include "shell/apperror.h"
 #include "shell/configerror.h"
 #include "shell/cp1252.h"
 #include "shell/db/cliente.h"
@@ -51,7 +52,7 @@ std::shared_ptr<db::Connection> TDM::conectar(const QString& local) const {
         return db::Connection::attach(parametros(local));
     } catch (const db::DbError& e) {
         throw StartupError(QStringLiteral("Não foi possível conectar ao banco de dados ") + local +
-                           QStringLiteral("\r") + QString::fromStdString(cp1252ToUtf8(e.what())));
+                           QStringLiteral("\r") + textoDoErro(e));
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/remessa.h"
 #include "engine/sessaotdm.h"
-#include "shell/cp1252.h"
+#include "shell/apperror.h"
 
 #include <QDir>
 
@@ -94,7 +94,8 @@ int runGerar(const std::vector<std::string>& argv) {
         pararProgresso = nullptr;
         return fail(e.mensagem().toStdString());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "kavro-cli: %s\n", cp1252ToUtf8(e.what()).c_str());
+        // Our texts are UTF-8, the server's Windows-1252: each shown with its own accents.
+        std::fprintf(stderr, "kavro-cli: %s\n", textoDoErro(e).toUtf8().constData());
         code = kFailure;
     }
     std::signal(SIGINT, SIG_DFL);

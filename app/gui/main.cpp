@@ -9,6 +9,7 @@
 #include "sequencing/registroabertura.h"
 #include "sequencing/ui/janelaatualizacao.h"
 #include "sequencing/ui/janelassequencia.h"
+#include "shell/apperror.h"
 #include "shell/configerror.h"
 #include "shell/configlocator.h"
 #include "shell/cp1252.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     } catch (const ConfigError& e) {
         return recusar(e.message(), QStringLiteral("Configuração"));
     } catch (const db::DbError& e) {
-        return recusar(fromCp1252(e.what()), QStringLiteral("Erro na Base de Dados"));
+        return recusar(textoDoErro(e), QStringLiteral("Erro na Base de Dados"));
     }
 
     TFrmPrincipalKAVRO principal(*dm);

@@ -6,6 +6,7 @@
 #include "engine/sessaotdm.h"
 #include "engine/ui/modeloarquivos.h"
 #include "engine/visualizadorlog.h"
+#include "shell/apperror.h"
 #include "shell/configerror.h"
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
@@ -576,7 +577,7 @@ void TFrmGeraArquivos::gerarArquivos() {
     } catch (const std::exception& e) {
         falhou = true;
         aguarde_->destruir();
-        messages().show(MessageKind::Error, fromCp1252(e.what()), QStringLiteral("Atenção"));
+        messages().show(MessageKind::Error, textoDoErro(e), QStringLiteral("Atenção"));
     }
     aguarde_->destruir();
     modelo_->recarregar();

@@ -109,6 +109,19 @@ done
 cmp -s "$dir/base-antes" "$dir/cfg/ARQ/KOLV.FDB" || { echo "FALHOU: base relativa aberta"; failures=$((failures + 1)); }
 [ ! -e "$dir/cfg/saida" ] || { echo "FALHOU: saída criada com configuração inválida"; failures=$((failures + 1)); }
 
+# Accents, ours and the server's, reach a UTF-8 terminal as they are.
+: >"$dir/Saída"
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --arquivos Orgao \
+    --saida "$dir/Saída/x" >"$dir/out" 2>&1
+check "pasta de saída impossível" 2 $?
+contains "acentos: nossa mensagem" "$dir/out" "Não é possível gravar na pasta de saída: $dir/Saída/x/"
+sed "s#^Caminho_Base_Dados=.*#Caminho_Base_Dados=$dir/S\xe3o Jo\xe3o/#" "$dir/demo/KOLV.INI" >"$dir/acento.ini"
+"$cli" info --ini "$dir/acento.ini" >"$dir/out" 2>&1
+check "base ausente em pasta com acento" 2 $?
+contains "acentos: caminho" "$dir/out" "Não foi possível conectar ao banco de dados $dir/São João/ARQ2024/KOLV2024.FDB"
+contains "acentos: mensagem do servidor" "$dir/out" "\"$dir/São João/ARQ2024/KOLV2024.FDB\""
+! grep -q "Ã" "$dir/out" || { echo "FALHOU: texto embaralhado"; sed 's/^/    /' "$dir/out"; failures=$((failures + 1)); }
+
 "$cli" arquivos --remessa abertura >"$dir/out" 2>&1
 check "arquivos" 0 $?
 contains "arquivos abertura" "$dir/out" "arquivo(s) selecionado(s)"
