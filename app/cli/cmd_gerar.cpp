@@ -5,22 +5,15 @@
 #include "engine/remessa.h"
 #include "engine/sessaotdm.h"
 #include "shell/apperror.h"
+#include "shell/encerramento.h"
 
 #include <QDir>
 
-#include <csignal>
 #include <cstdio>
 #include <sstream>
 
 namespace kavro::cli {
 namespace {
-
-std::atomic<int>* pararProgresso = nullptr;
-
-extern "C" void onInterrupt(int) {
-    // Ctrl-C is the window's cancel button: the run stops at the next row.
-    if (pararProgresso) pararProgresso->store(1);
-}
 
 std::optional<catalogo::TipoRemessa> tipoRemessa(const std::string& s) {
     if (s == "mensal") return catalogo::TipoRemessa::Mensal;
@@ -84,22 +77,21 @@ int runGerar(const std::vector<std::string>& argv) {
     TerminalProgress progress;
     ConsoleSink sink;
     engine::TDmGerar g(engine::sessaoDe(*dm), progress, sink);
-    pararProgresso = &g.PararProgresso;
-    std::signal(SIGINT, onInterrupt);
+    // Ctrl-C and SIGTERM are the window's cancel button: the run stops at the next row.
+    encerramento::cancelarAoReceber(&g.PararProgresso);
     engine::ResultadoRemessa r;
     int code = kOk;
     try {
         engine::gerarRemessa(g, dm->entidades(), pedido, r);
     } catch (const engine::RemessaRecusada& e) {
-        pararProgresso = nullptr;
+        encerramento::cancelarAoReceber(nullptr);
         return fail(e.mensagem().toStdString());
     } catch (const std::exception& e) {
         // Our texts are UTF-8, the server's Windows-1252: each shown with its own accents.
         std::fprintf(stderr, "kavro-cli: %s\n", textoDoErro(e).toUtf8().constData());
         code = kFailure;
     }
-    std::signal(SIGINT, SIG_DFL);
-    pararProgresso = nullptr;
+    encerramento::cancelarAoReceber(nullptr);
 
     std::printf("Pasta: %s\n", g._EdPasta.toUtf8().constData());
     if (!r.anteriores.pasta.isEmpty())
@@ -118,9 +110,11 @@ int runGerar(const std::vector<std::string>& argv) {
             code = kFindings;
     }
     if (code == kFailure) return code;
-    if (r.cancelada)
+    if (r.cancelada) {
         std::printf("\nProgresso Cancelado\n");
-    else if (r.existeErro)
+        return kCancelled;
+    }
+    if (r.existeErro)
         std::printf("\nArquivo(s) gerado(s) com erro(s)!\nVerifique o relatório de Log de erros "
                     "(kavro-cli log).\n");
     else if (code == kFindings)

@@ -1,6 +1,7 @@
 #include "app/cli/commands.h"
 
 #include "shell/apperror.h"
+#include "shell/encerramento.h"
 #include "shell/messagesink.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ void usage() {
 
 int main(int argc, char** argv) {
     using namespace kavro::cli;
+    // Ctrl-C and SIGTERM cancel; before any thread exists, so that none ever takes them.
+    kavro::encerramento::instalar();
     // "log" draws its PDF report with fonts, which needs a GUI application; the offscreen
     // platform lets it run without a display. Every other command stays a core application.
     const bool relatorio = argc > 1 && std::string_view(argv[1]) == "log";
@@ -71,13 +74,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& c : commands()) {
         if (name != c.name) continue;
+        int code = kFailure;
         try {
-            return c.run(args);
+            code = c.run(args);
         } catch (const std::exception& e) {
             // What no command expected is explained as the desktop program would, on stderr.
             kavro::AppException(e);
-            return kFailure;
         }
+        if (kavro::encerramento::pedido()) {
+            std::fprintf(stderr, "kavro-cli: cancelado.\n");
+            return kCancelled;
+        }
+        return code;
     }
     if (name != "--help" && name != "ajuda")
         std::fprintf(stderr, "Comando desconhecido: %s\n\n", name.c_str());

@@ -14,6 +14,7 @@
 #include "shell/configlocator.h"
 #include "shell/cp1252.h"
 #include "shell/db/dberror.h"
+#include "shell/encerramento.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmprincipal.h"
@@ -28,12 +29,22 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSocketNotifier>
 
 #include <memory>
 
 using namespace kavro;
 
+namespace {
+
+// Exit code of a program ended by SIGINT or SIGTERM, as the command line's cancel.
+constexpr int kCancelado = 130;
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Before any thread exists, so that none ever takes SIGINT or SIGTERM but ours.
+    encerramento::instalar();
     gui::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kavro"));
     QApplication::setApplicationDisplayName(QStringLiteral("KAVRO 2024"));
@@ -56,6 +67,17 @@ int main(int argc, char** argv) {
     gui::RespostasAutomaticas automaticas;
     const bool fotos = cl.isSet(fotosOpt);
     setMessageSink(fotos ? static_cast<MessageSink*>(&automaticas) : &caixas);
+
+    // SIGINT and SIGTERM end the program as closing its windows would: a running generation
+    // is cancelled as by its button (its window refuses to close until the run stops), every
+    // event loop ends, and the connections close with the base data module.
+    QSocketNotifier aviso(encerramento::descritorLeitura(), QSocketNotifier::Read);
+    QObject::connect(&aviso, &QSocketNotifier::activated, [&aviso] {
+        aviso.setEnabled(false);
+        // Ending the loops first lets no new message box wait for a click.
+        QCoreApplication::exit(kCancelado);
+        QApplication::closeAllWindows();
+    });
 
     ConfigLocatorInputs in = ConfigLocatorInputs::fromEnvironment();
     if (cl.isSet(iniOpt)) in.configOverride = cl.value(iniOpt);
@@ -80,6 +102,8 @@ int main(int argc, char** argv) {
     } catch (const db::DbError& e) {
         return recusar(textoDoErro(e), QStringLiteral("Erro na Base de Dados"));
     }
+
+    if (encerramento::pedido()) return kCancelado;
 
     TFrmPrincipalKAVRO principal(*dm);
     caixas.setDono(&principal);
