@@ -1,6 +1,9 @@
 #include "engine/remessa.h"
 
 #include <QDir>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -21,11 +24,24 @@ std::vector<std::string_view> arquivosDoPedido(const PedidoRemessa& pedido, int 
     if (!pedido.arquivos) return catalogo::selecao(pedido.tipo, tipoEntidade);
     std::vector<std::string_view> lista;
     for (const auto& nome : *pedido.arquivos) {
-        const auto* a = catalogo::encontrar(nome);
-        if (!a)
+        // The result lists "Orgao.txt": the name as shown is as good as the layout's.
+        std::string_view layout = nome;
+        if (layout.size() > 4 &&
+            QString::fromStdString(std::string(layout.substr(layout.size() - 4)))
+                    .compare(QStringLiteral(".txt"), Qt::CaseInsensitive) == 0)
+            layout.remove_suffix(4);
+        const auto* a = catalogo::encontrar(layout);
+        if (!a) {
+            QStringList validos;
+            for (const auto& c : catalogo::arquivos())
+                validos << QString::fromUtf8(c.nome.data(), qsizetype(c.nome.size()));
             throw RemessaRecusada(QStringLiteral("Arquivo desconhecido: \"") +
-                                  QString::fromStdString(nome) + QStringLiteral("\""));
-        lista.push_back(a->nome);
+                                  QString::fromStdString(nome) +
+                                  QStringLiteral("\". Os nomes válidos (com ou sem \".txt\") "
+                                                 "são: ") +
+                                  validos.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        }
+        if (std::find(lista.begin(), lista.end(), a->nome) == lista.end()) lista.push_back(a->nome);
     }
     // Box-less files follow the box of their companion, as in the window; an explicit list
     // names exactly what it wants, so the files every window run adds are left out.

@@ -51,8 +51,12 @@ std::shared_ptr<db::Connection> TDM::conectar(const QString& local) const {
     try {
         return db::Connection::attach(parametros(local));
     } catch (const db::DbError& e) {
+        const QString porque =
+            e.hasGds(kGdsBancoAbertoPorOutroPrograma)
+                ? explicacaoBancoAbertoPorOutroPrograma() + QStringLiteral("\r\r")
+                : QString();
         throw StartupError(QStringLiteral("Não foi possível conectar ao banco de dados ") + local +
-                           QStringLiteral("\r") + textoDoErro(e));
+                           QStringLiteral("\r") + porque + textoDoErro(e));
     }
 }
 

@@ -44,35 +44,38 @@ public:
 } // namespace
 
 int runGerar(const std::vector<std::string>& argv) {
-    Args a(argv, {});
+    Args a(argv, {}, {"--arquivos"});
     a.allowOnly({"--ini", "--entidade", "--mes", "--remessa", "--arquivos", "--saida"});
     if (!a.ok()) return fail(a.error());
-    const auto empresa = numero(a.value("--entidade", ""));
-    if (!empresa) return fail("informe a entidade com três dígitos: --entidade 001");
+    const auto entidade = a.value("--entidade");
+    if (!entidade) return fail("informe --entidade (ex.: --entidade 001)");
     const auto mes = numero(a.value("--mes", ""));
     if (!mes || *mes < 1 || *mes > 12) return fail("informe o mês de 01 a 12: --mes 03");
     const auto tipo = tipoRemessa(a.value("--remessa", "mensal"));
     if (!tipo) return fail("--remessa deve ser mensal, abertura, encerramento ou reenvio");
 
+    std::vector<std::string> nomes;
+    if (const auto lista = a.value("--arquivos")) {
+        nomes = splitList(*lista);
+        if (nomes.empty()) return fail("--arquivos não nomeia nenhum arquivo");
+    }
+
     auto dm = openSession(a.value("--ini", ""));
     if (!dm) return kFailure;
+    const Entidade* e = entidadeDoArgumento(*dm, *entidade);
+    if (!e) return kFailure;
+    const int empresa = e->empresa;
 
     engine::PedidoRemessa pedido;
-    pedido.empresa = *empresa;
+    pedido.empresa = empresa;
     pedido.mes = *mes;
     pedido.tipo = *tipo;
-    if (const auto lista = a.value("--arquivos")) {
-        std::vector<std::string> nomes;
-        std::stringstream ss(*lista);
-        for (std::string n; std::getline(ss, n, ',');)
-            if (!n.empty()) nomes.push_back(n);
-        pedido.arquivos = nomes;
-    }
+    if (a.value("--arquivos")) pedido.arquivos = nomes;
     const std::string exercicio = dm->CadCli().FExercicio;
     pedido.pasta =
         a.value("--saida")
             ? QDir(QString::fromLocal8Bit(a.value("--saida")->c_str())).absolutePath() + "/"
-            : engine::pastaAutomatica(dm->VarLocalServidor, *empresa, exercicio, *mes);
+            : engine::pastaAutomatica(dm->VarLocalServidor, empresa, exercicio, *mes);
 
     TerminalProgress progress;
     ConsoleSink sink;

@@ -14,6 +14,7 @@ inline constexpr int kOk = 0, kFindings = 1, kFailure = 2, kCancelled = 130;
 struct Command {
     const char* name;
     const char* usage;
+    const char* help; // what it does and its options, for "COMMAND --help"
     int (*run)(const std::vector<std::string>& args);
 };
 

@@ -62,7 +62,7 @@ cmp -s "$dir/leiato-primeira" "${guardado:-/nonexistent}" || { echo "FALHOU: Lei
 # Bad input: each a clear message, exit 2, nothing written.
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 009 --mes 01 --saida "$dir/x1" >"$dir/out" 2>&1
 check "entidade inexistente" 2 $?
-contains "entidade inexistente" "$dir/out" "Código do Órgão do TCE"
+contains "entidade inexistente" "$dir/out" "entidade 009 não encontrada"
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 13 >"$dir/out" 2>&1
 check "mês inválido" 2 $?
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --arquivos NaoExiste \
@@ -121,6 +121,52 @@ check "base ausente em pasta com acento" 2 $?
 contains "acentos: caminho" "$dir/out" "Não foi possível conectar ao banco de dados $dir/São João/ARQ2024/KOLV2024.FDB"
 contains "acentos: mensagem do servidor" "$dir/out" "\"$dir/São João/ARQ2024/KOLV2024.FDB\""
 ! grep -q "Ã" "$dir/out" || { echo "FALHOU: texto embaralhado"; sed 's/^/    /' "$dir/out"; failures=$((failures + 1)); }
+
+# The command line's own edges.
+"$cli" --help >"$dir/out" 2>&1
+check "--help" 0 $?
+contains "--help" "$dir/out" "130 cancelado"
+for comando in demo info gerar arquivos log trava sequencias sequenciar; do
+    "$cli" "$comando" --help >"$dir/out" 2>&1
+    check "$comando --help" 0 $?
+    contains "$comando --help" "$dir/out" "Uso: kavro-cli $comando"
+done
+ini="$dir/demo/KOLV.INI"
+for caso in "--arquivos ''|o valor de --arquivos está vazio" "--arquivos ,|--arquivos não nomeia nenhum arquivo" \
+    "--saida ''|o valor de --saida está vazio" "--mes 02|a opção --mes foi informada mais de uma vez" \
+    "--arquivos Orgao.csv|Os nomes válidos (com ou sem \".txt\") são: " \
+    "--entidade=009|a opção --entidade foi informada mais de uma vez"; do
+    opcao=${caso%%|*}
+    esperado=${caso#*|}
+    eval "\"\$cli\" gerar --ini \"\$ini\" --entidade 001 --mes 01 --saida \"\$dir/x3\" $opcao" >"$dir/out" 2>&1
+    check "gerar $opcao" 2 $?
+    contains "gerar $opcao" "$dir/out" "$esperado"
+done
+[ ! -e "$dir/x3" ] || { echo "FALHOU: pasta criada com opção recusada"; failures=$((failures + 1)); }
+"$cli" gerar --ini "$ini" --entidade 001 --mes 01 --arquivos Orgao.txt --arquivos Unidade \
+    --saida "$dir/juntos" >"$dir/out" 2>&1
+contains "--arquivos repetido soma" "$dir/out" "Orgao.txt"
+contains "--arquivos repetido soma" "$dir/out" "Unidade.txt"
+for comando in "gerar --mes 01" "trava" "sequencias" "sequenciar --mes 01 --itens all"; do
+    # shellcheck disable=SC2086
+    "$cli" $comando --ini "$ini" --entidade 009 >"$dir/out" 2>&1
+    check "$comando: entidade inexistente" 2 $?
+    contains "$comando: entidade inexistente" "$dir/out" "kavro-cli: entidade 009 não encontrada"
+done
+"$cli" log --ini "$ini" --modulo CAD --pdf "$dir/cad.pdf" >"$dir/out" 2>&1
+! grep -q "QStandardPaths" "$dir/out" || { echo "FALHOU: aviso do Qt no terminal"; failures=$((failures + 1)); }
+# A database another process holds (embedded Firebird allows one) is explained in Portuguese.
+mkfifo "$dir/isql.in"
+sleep 30 >"$dir/isql.in" &
+segura=$!
+isql-fb -user SYSDBA "$dir/demo/KOLV_8/DEMO/ARQ2024/KOLV2024.FDB" <"$dir/isql.in" >/dev/null 2>&1 &
+isql=$!
+for i in $(seq 50); do
+    "$cli" info --ini "$ini" >"$dir/out" 2>&1 && sleep 0.1 || break
+done
+contains "base aberta por outro programa" "$dir/out" "Feche o outro programa"
+kill "$segura" 2>/dev/null
+wait "$isql" 2>/dev/null
 
 "$cli" arquivos --remessa abertura >"$dir/out" 2>&1
 check "arquivos" 0 $?
