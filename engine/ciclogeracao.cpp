@@ -5,7 +5,7 @@
 #include "engine/marcador.h"
 #include "engine/montagemlinha.h"
 #include "engine/tdmgerar.h"
-#include "engine/textoerro.h"
+#include "shell/apperror.h"
 
 namespace kavro::engine {
 
@@ -109,7 +109,7 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
         std::string onde = "Arquivo " + ARQ_;
         if (posicao > 0) onde += ", registro " + std::to_string(posicao);
         if (campoAtual) onde += ", campo " + std::string(campoAtual->nome);
-        throw GeracaoError(onde + ": " + textoUtf8(e));
+        throw GeracaoError(onde + ": " + textoDoErro(e).toStdString());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/conferencia.h"
 
 #include "engine/marcador.h"
-#include "engine/textoerro.h"
+#include "shell/apperror.h"
 #include "shell/cp1252.h"
 
 #include <cctype>
@@ -33,7 +33,7 @@ std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& t
             for (const auto& c : s.columns())
                 saidas.push_back(maiusculas(c.name));
         } catch (const std::exception& e) {
-            problemas.push_back(onde + ": a consulta não prepara: " + textoUtf8(e));
+            problemas.push_back(onde + ": a consulta não prepara: " + textoDoErro(e).toStdString());
             continue;
         }
         auto existe = [&](const std::string& coluna) {
@@ -53,7 +53,7 @@ std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& t
             try {
                 transacao.prepare(utf8ToCp1252(Marcador::sql(passo.marca, 2)));
             } catch (const std::exception& e) {
-                problemas.push_back(onde + ": a marca de envio não prepara: " + textoUtf8(e));
+                problemas.push_back(onde + ": a marca de envio não prepara: " + textoDoErro(e).toStdString());
             }
         }
     }

@@ -1,6 +1,9 @@
 #include "engine/remessa.h"
 
 #include <QDir>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -21,11 +24,24 @@ std::vector<std::string_view> arquivosDoPedido(const PedidoRemessa& pedido, int 
     if (!pedido.arquivos) return catalogo::selecao(pedido.tipo, tipoEntidade);
     std::vector<std::string_view> lista;
     for (const auto& nome : *pedido.arquivos) {
-        const auto* a = catalogo::encontrar(nome);
-        if (!a)
+        // The result lists "Orgao.txt": the name as shown is as good as the layout's.
+        std::string_view layout = nome;
+        if (layout.size() > 4 &&
+            QString::fromStdString(std::string(layout.substr(layout.size() - 4)))
+                    .compare(QStringLiteral(".txt"), Qt::CaseInsensitive) == 0)
+            layout.remove_suffix(4);
+        const auto* a = catalogo::encontrar(layout);
+        if (!a) {
+            QStringList validos;
+            for (const auto& c : catalogo::arquivos())
+                validos << QString::fromUtf8(c.nome.data(), qsizetype(c.nome.size()));
             throw RemessaRecusada(QStringLiteral("Arquivo desconhecido: \"") +
-                                  QString::fromStdString(nome) + QStringLiteral("\""));
-        lista.push_back(a->nome);
+                                  QString::fromStdString(nome) +
+                                  QStringLiteral("\". Os nomes válidos (com ou sem \".txt\") "
+                                                 "são: ") +
+                                  validos.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        }
+        if (std::find(lista.begin(), lista.end(), a->nome) == lista.end()) lista.push_back(a->nome);
     }
     // Box-less files follow the box of their companion, as in the window; an explicit list
     // names exactly what it wants, so the files every window run adds are left out.
@@ -41,8 +57,8 @@ std::vector<std::string_view> arquivosDoPedido(const PedidoRemessa& pedido, int 
     return lista;
 }
 
-ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades,
-                              const PedidoRemessa& pedido) {
+void gerarRemessa(TDmGerar& g, const Entidades& entidades, const PedidoRemessa& pedido,
+                  ResultadoRemessa& r) {
     const Entidade* e = entidades.porNumero(pedido.empresa);
     if (!e || e->codaudesp.empty())
         throw RemessaRecusada(
@@ -55,20 +71,30 @@ ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades,
 
     // The re-send package writes only the tenders the entity marked for the month.
     if (g.contexto().reenvio()) {
-        auto r = g.conexao().query("SELECT COUNT(*) FROM CADLIC A INNER JOIN TABEMPRESA B ON "
+        auto q = g.conexao().query("SELECT COUNT(*) FROM CADLIC A INNER JOIN TABEMPRESA B ON "
                                    "B.EMPRESA = A.EMPRESA WHERE B.CODAUDESP = ? AND A.ENVIOTCE = ?",
                                    {e->codaudesp, g.contexto().mesTexto()});
-        if (!r.next() || r.integer(0) == 0)
+        if (!q.next() || q.integer(0) == 0)
             throw RemessaRecusada(QStringLiteral("Não existe licitação configurada para o Tipo de "
                                                  "Pacote \"REENVIO DE LICITAÇÃO\" neste mês."));
     }
 
-    g.selecionar(arquivosDoPedido(pedido, e->tipo));
-    ResultadoRemessa r;
+    const auto arquivos = arquivosDoPedido(pedido, e->tipo);
+    QStringList substituidos;
+    for (auto nome : arquivos)
+        substituidos << QString::fromUtf8(nome.data(), qsizetype(nome.size())) +
+                            QStringLiteral(".txt");
+    try {
+        r.anteriores = guardarAnteriores(pedido.pasta, substituidos);
+    } catch (const SalvaguardaError& falha) {
+        throw RemessaRecusada(QString::fromUtf8(falha.what()) +
+                              QStringLiteral(" Nenhum arquivo foi gerado."));
+    }
+
+    g.selecionar(arquivos);
     r.cancelada = !g.executar();
     r.existeErro = g.existeErro();
     if (!r.cancelada && r.existeErro) g.TRAVA_DIARIO_ENTIDADE(g.contexto().entidade);
-    return r;
 }
 
 } // namespace kavro::engine

@@ -3,6 +3,7 @@
 // run in module order, with the journal lock when any file had findings. The generator
 // window and the command line both call it.
 
+#include "engine/salvaguarda.h"
 #include "engine/tdmgerar.h"
 #include "shell/entidades.h"
 
@@ -37,6 +38,8 @@ private:
 struct ResultadoRemessa {
     bool cancelada = false;
     bool existeErro = false;
+    // Where the files this run replaced were kept (empty folder: nothing needed keeping).
+    Salvaguarda anteriores;
 };
 
 // Output folder of the automatic choice: VarLocalServidor + "001" + sep + year + month + sep.
@@ -46,8 +49,17 @@ QString pastaAutomatica(const QString& varLocalServidor, int empresa, const std:
 // Files a request generates, in catalogue order; unknown names are refused.
 std::vector<std::string_view> arquivosDoPedido(const PedidoRemessa& pedido, int tipoEntidade);
 
-// Checks the request, fills the engine's context and runs it. RemessaRecusada for an entity
-// without court code or a re-send month without tenders; GeracaoError when a file fails.
-ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades, const PedidoRemessa& pedido);
+// Checks the request, fills the engine's context, keeps the files the run will replace and
+// runs it. RemessaRecusada for an entity without court code, a re-send month without
+// tenders or previous files that could not be kept; GeracaoError when a file fails. 'r' is
+// filled as the run goes, so after a failure it still tells where the previous files are.
+void gerarRemessa(TDmGerar& g, const Entidades& entidades, const PedidoRemessa& pedido,
+                  ResultadoRemessa& r);
+inline ResultadoRemessa gerarRemessa(TDmGerar& g, const Entidades& entidades,
+                                     const PedidoRemessa& pedido) {
+    ResultadoRemessa r;
+    gerarRemessa(g, entidades, pedido, r);
+    return r;
+}
 
 } // namespace kavro::engine

@@ -1,6 +1,7 @@
 #include "sequencing/atualiza.h"
 
 #include "sequencing/trava.h"
+#include "shell/apperror.h"
 
 #include <stdexcept>
 
@@ -157,7 +158,7 @@ FimExecucao TDmAtualiza::Confirmar(const QString& mes, const QString& entidade, 
         }
     } catch (const std::exception& e) {
         flagErroAtualizacao() = 1;
-        sink_.show(MessageKind::Warning, QString::fromUtf8(e.what()));
+        sink_.show(MessageKind::Warning, textoDoErro(e));
     }
     const bool ok = flagErroAtualizacao() == 0;
     sink_.show(MessageKind::Warning, ok ? kMsgSucesso : kMsgErro);

@@ -76,6 +76,13 @@ DecisaoErro outroErro(const QString& msg);
 
 DecisaoErro erroServidor(const db::DbError& e, const QString& msg, const ContextoErro& contexto) {
     DecisaoErro d;
+    // Its first code is the generic I/O error; the second says why.
+    if (e.hasGds(kGdsBancoAbertoPorOutroPrograma)) {
+        d.mensagens.push_back({MessageKind::Error,
+                               explicacaoBancoAbertoPorOutroPrograma() + "\r\r" + msg,
+                               "Erro na Base de Dados"});
+        return d;
+    }
     const std::intptr_t code = e.gdsCode();
     if (code == 335544404) {
         d.mensagens.push_back(info("Foi detecado corrupção no Banco de Dados.\r Anote o módulo "
@@ -248,6 +255,15 @@ DecisaoErro outroErro(const QString& msg) {
 }
 
 } // namespace
+
+QString explicacaoBancoAbertoPorOutroPrograma() {
+    return QStringLiteral(
+        "O banco de dados está aberto por outro programa neste computador (outra cópia do "
+        "KAVRO ou um módulo do sistema KOLV) e não pode ser usado por dois programas ao mesmo "
+        "tempo sem um servidor.\rFeche o outro programa e tente de novo, ou configure um "
+        "servidor Firebird (\"Servidor\" no KOLV.INI) para que vários programas usem o banco "
+        "juntos.");
+}
 
 QString textoDoErro(const std::exception& e) {
     const std::string_view bytes = e.what();

@@ -60,6 +60,13 @@ struct ContextoErro {
 // The text of an error's what(): the server's Windows-1252 or our own UTF-8.
 QString textoDoErro(const std::exception& e);
 
+// Embedded Firebird holds a database file for one process: another program (a second copy
+// of this one, or a module of the suite) has it open. "Database already opened with engine
+// instance, incompatible with current".
+inline constexpr std::intptr_t kGdsBancoAbertoPorOutroPrograma = 335545107;
+// What the clerk can do about it.
+QString explicacaoBancoAbertoPorOutroPrograma();
+
 // Decides the messages for 'e' (no side effects).
 DecisaoErro decidirAppException(const std::exception& e, const ContextoErro& contexto = {});
 

@@ -86,6 +86,13 @@ IniFile IniFile::fromBytes(const QByteArray& cp1252, const QString& path) {
     return ini;
 }
 
+QByteArray IniFile::bytes() const {
+    QByteArray all;
+    for (const Line& line : lines_)
+        all += QByteArray::fromStdString(line.text + line.eol);
+    return all;
+}
+
 IniFile::Position IniFile::find(const QString& section, const QString& key) const {
     Position pos;
     bool inside = false;

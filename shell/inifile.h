@@ -24,6 +24,8 @@ public:
     static IniFile fromBytes(const QByteArray& cp1252, const QString& path = {});
 
     const QString& path() const { return path_; }
+    // The file's bytes as read (line endings kept), to judge its encoding.
+    QByteArray bytes() const;
 
     bool contains(const QString& section, const QString& key) const;
     QString readString(const QString& section, const QString& key,

@@ -1,14 +1,18 @@
 #include "shell/tdm.h"
 
+#include "shell/apperror.h"
 #include "shell/configerror.h"
 #include "shell/cp1252.h"
 #include "shell/db/cliente.h"
+#include "shell/verificacaoconfig.h"
 
 #include <QDir>
 
 namespace kavro {
 
 TDM::TDM(const QString& iniPath, bool conectar) : ini_(IniFile::open(iniPath)), config_(ini_) {
+    // Nothing is created or opened on a configuration that does not hold together.
+    verificarConfiguracao(ini_, config_);
     VarLocalServidor = config_.varLocalServidor();
     // Only a folder of this machine is created: a Windows path read on another system is not.
     if (QDir::isAbsolutePath(VarLocalServidor) && !QDir().mkpath(VarLocalServidor))
@@ -47,8 +51,12 @@ std::shared_ptr<db::Connection> TDM::conectar(const QString& local) const {
     try {
         return db::Connection::attach(parametros(local));
     } catch (const db::DbError& e) {
+        const QString porque =
+            e.hasGds(kGdsBancoAbertoPorOutroPrograma)
+                ? explicacaoBancoAbertoPorOutroPrograma() + QStringLiteral("\r\r")
+                : QString();
         throw StartupError(QStringLiteral("Não foi possível conectar ao banco de dados ") + local +
-                           QStringLiteral("\r") + QString::fromStdString(cp1252ToUtf8(e.what())));
+                           QStringLiteral("\r") + porque + textoDoErro(e));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/cli/commands.h"
 
 #include "db/demo/demo.h"
+#include "shell/apperror.h"
 #include "shell/db/dberror.h"
 
 #include <cstdio>
@@ -32,7 +33,8 @@ int runDemo(const std::vector<std::string>& argv) {
     } catch (const demo::DemoError& e) {
         return fail(e.what());
     } catch (const db::DbError& e) {
-        return fail(std::string("erro do banco de dados ao criar a demonstração: ") + e.what());
+        return fail("erro do banco de dados ao criar a demonstração: " +
+                    textoDoErro(e).toStdString());
     }
 }
 

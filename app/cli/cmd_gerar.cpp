@@ -4,23 +4,16 @@
 
 #include "engine/remessa.h"
 #include "engine/sessaotdm.h"
-#include "shell/cp1252.h"
+#include "shell/apperror.h"
+#include "shell/encerramento.h"
 
 #include <QDir>
 
-#include <csignal>
 #include <cstdio>
 #include <sstream>
 
 namespace kavro::cli {
 namespace {
-
-std::atomic<int>* pararProgresso = nullptr;
-
-extern "C" void onInterrupt(int) {
-    // Ctrl-C is the window's cancel button: the run stops at the next row.
-    if (pararProgresso) pararProgresso->store(1);
-}
 
 std::optional<catalogo::TipoRemessa> tipoRemessa(const std::string& s) {
     if (s == "mensal") return catalogo::TipoRemessa::Mensal;
@@ -51,56 +44,63 @@ public:
 } // namespace
 
 int runGerar(const std::vector<std::string>& argv) {
-    Args a(argv, {});
+    Args a(argv, {}, {"--arquivos"});
     a.allowOnly({"--ini", "--entidade", "--mes", "--remessa", "--arquivos", "--saida"});
     if (!a.ok()) return fail(a.error());
-    const auto empresa = numero(a.value("--entidade", ""));
-    if (!empresa) return fail("informe a entidade com três dígitos: --entidade 001");
+    const auto entidade = a.value("--entidade");
+    if (!entidade) return fail("informe --entidade (ex.: --entidade 001)");
     const auto mes = numero(a.value("--mes", ""));
     if (!mes || *mes < 1 || *mes > 12) return fail("informe o mês de 01 a 12: --mes 03");
     const auto tipo = tipoRemessa(a.value("--remessa", "mensal"));
     if (!tipo) return fail("--remessa deve ser mensal, abertura, encerramento ou reenvio");
 
+    std::vector<std::string> nomes;
+    if (const auto lista = a.value("--arquivos")) {
+        nomes = splitList(*lista);
+        if (nomes.empty()) return fail("--arquivos não nomeia nenhum arquivo");
+    }
+
     auto dm = openSession(a.value("--ini", ""));
     if (!dm) return kFailure;
+    const Entidade* e = entidadeDoArgumento(*dm, *entidade);
+    if (!e) return kFailure;
+    const int empresa = e->empresa;
 
     engine::PedidoRemessa pedido;
-    pedido.empresa = *empresa;
+    pedido.empresa = empresa;
     pedido.mes = *mes;
     pedido.tipo = *tipo;
-    if (const auto lista = a.value("--arquivos")) {
-        std::vector<std::string> nomes;
-        std::stringstream ss(*lista);
-        for (std::string n; std::getline(ss, n, ',');)
-            if (!n.empty()) nomes.push_back(n);
-        pedido.arquivos = nomes;
-    }
+    if (a.value("--arquivos")) pedido.arquivos = nomes;
     const std::string exercicio = dm->CadCli().FExercicio;
     pedido.pasta =
         a.value("--saida")
             ? QDir(QString::fromLocal8Bit(a.value("--saida")->c_str())).absolutePath() + "/"
-            : engine::pastaAutomatica(dm->VarLocalServidor, *empresa, exercicio, *mes);
+            : engine::pastaAutomatica(dm->VarLocalServidor, empresa, exercicio, *mes);
 
     TerminalProgress progress;
     ConsoleSink sink;
     engine::TDmGerar g(engine::sessaoDe(*dm), progress, sink);
-    pararProgresso = &g.pararProgresso();
-    std::signal(SIGINT, onInterrupt);
+    // Ctrl-C and SIGTERM are the window's cancel button: the run stops at the next row.
+    encerramento::cancelarAoReceber(&g.pararProgresso());
     engine::ResultadoRemessa r;
     int code = kOk;
     try {
-        r = engine::gerarRemessa(g, dm->entidades(), pedido);
+        engine::gerarRemessa(g, dm->entidades(), pedido, r);
     } catch (const engine::RemessaRecusada& e) {
-        pararProgresso = nullptr;
+        encerramento::cancelarAoReceber(nullptr);
         return fail(e.mensagem().toStdString());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "kavro-cli: %s\n", cp1252ToUtf8(e.what()).c_str());
+        // Our texts are UTF-8, the server's Windows-1252: each shown with its own accents.
+        std::fprintf(stderr, "kavro-cli: %s\n", textoDoErro(e).toUtf8().constData());
         code = kFailure;
     }
-    std::signal(SIGINT, SIG_DFL);
-    pararProgresso = nullptr;
+    encerramento::cancelarAoReceber(nullptr);
 
-    std::printf("Pasta: %s\n\n", g.pasta().toUtf8().constData());
+    std::printf("Pasta: %s\n", g.pasta().toUtf8().constData());
+    if (!r.anteriores.pasta.isEmpty())
+        std::printf("Arquivos anteriores guardados em: %s\n",
+                    r.anteriores.pasta.toUtf8().constData());
+    std::printf("\n");
     // Padding counts characters, not bytes: accents keep the columns straight.
     auto col = [](const QString& t, int w) { return t.leftJustified(w).toUtf8(); };
     std::printf("%s %s %s %9s %10s\n", col("Status", 18).constData(),
@@ -113,9 +113,11 @@ int runGerar(const std::vector<std::string>& argv) {
             code = kFindings;
     }
     if (code == kFailure) return code;
-    if (r.cancelada)
+    if (r.cancelada) {
         std::printf("\nProgresso Cancelado\n");
-    else if (r.existeErro)
+        return kCancelled;
+    }
+    if (r.existeErro)
         std::printf("\nArquivo(s) gerado(s) com erro(s)!\nVerifique o relatório de Log de erros "
                     "(kavro-cli log).\n");
     else if (code == kFindings)

@@ -61,7 +61,7 @@ std::vector<int> meses(const std::string& texto) {
 } // namespace
 
 int runSequenciar(const std::vector<std::string>& argv) {
-    Args a(argv, {});
+    Args a(argv, {}, {"--itens"});
     a.allowOnly({"--ini", "--entidade", "--mes", "--remessa", "--itens"});
     if (!a.ok()) return fail(a.error());
     const auto entidade = a.value("--entidade");
@@ -80,8 +80,9 @@ int runSequenciar(const std::vector<std::string>& argv) {
         for (const auto& d : seq::itensAtualizacao())
             if (d.implementado) tela.marcados.insert(d.item);
     } else {
-        std::stringstream ss(*itens);
-        for (std::string nome; std::getline(ss, nome, ',');) {
+        const auto nomes = splitList(*itens);
+        if (nomes.empty()) return fail("--itens não nomeia nenhum item");
+        for (const auto& nome : nomes) {
             const auto item = seq::itemPorNome(nome);
             if (!item) return fail("item desconhecido: " + nome);
             if (!seq::descricao(*item).implementado)

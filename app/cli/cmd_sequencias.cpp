@@ -3,6 +3,7 @@
 
 #include "sequencing/registro.h"
 #include "sequencing/trava.h"
+#include "shell/apperror.h"
 
 #include <cstdio>
 
@@ -40,7 +41,7 @@ int runSequencias(const std::vector<std::string>& argv) {
                         static_cast<long long>(l.ultseq));
         return kOk;
     } catch (const std::exception& ex) {
-        return fail(ex.what());
+        return fail(textoDoErro(ex).toStdString());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/cli/session.h"
 
 #include "sequencing/trava.h"
+#include "shell/apperror.h"
 
 #include <QDate>
 
@@ -96,7 +97,7 @@ int runTrava(const std::vector<std::string>& argv) {
                     seq::rotuloTrava(textoData(nova)).toUtf8().constData());
         return kOk;
     } catch (const std::exception& ex) {
-        return fail(ex.what());
+        return fail(textoDoErro(ex).toStdString());
     }
 }
 

@@ -7,12 +7,14 @@
 
 namespace kavro::cli {
 
-// Exit codes: 0 success, 1 done with findings, 2 failure.
-inline constexpr int kOk = 0, kFindings = 1, kFailure = 2;
+// Exit codes: 0 success, 1 done with findings, 2 failure, 130 cancelled (Ctrl-C, SIGTERM),
+// as a shell reports a program ended by Ctrl-C.
+inline constexpr int kOk = 0, kFindings = 1, kFailure = 2, kCancelled = 130;
 
 struct Command {
     const char* name;
     const char* usage;
+    const char* help; // what it does and its options, for "COMMAND --help"
     int (*run)(const std::vector<std::string>& args);
 };
 

@@ -1,6 +1,7 @@
 #include "app/cli/session.h"
 
 #include "app/cli/commands.h"
+#include "shell/apperror.h"
 #include "shell/configerror.h"
 #include "shell/configlocator.h"
 #include "shell/cp1252.h"
@@ -25,7 +26,7 @@ std::unique_ptr<TDM> openSession(const std::string& iniOption, bool connect) {
     } catch (const ConfigError& e) {
         fail(e.message().toStdString());
     } catch (const db::DbError& e) {
-        fail(std::string("erro do banco de dados: ") + cp1252ToUtf8(e.what()));
+        fail("erro do banco de dados: " + textoDoErro(e).toStdString());
     }
     return nullptr;
 }

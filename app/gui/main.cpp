@@ -10,10 +10,12 @@
 #include "sequencing/registroabertura.h"
 #include "sequencing/ui/janelaatualizacao.h"
 #include "sequencing/ui/janelassequencia.h"
+#include "shell/apperror.h"
 #include "shell/configerror.h"
 #include "shell/configlocator.h"
 #include "shell/cp1252.h"
 #include "shell/db/dberror.h"
+#include "shell/encerramento.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmprincipal.h"
@@ -28,12 +30,22 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSocketNotifier>
 
 #include <memory>
 
 using namespace kavro;
 
+namespace {
+
+// Exit code of a program ended by SIGINT or SIGTERM, as the command line's cancel.
+constexpr int kCancelado = 130;
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Before any thread exists, so that none ever takes SIGINT or SIGTERM but ours.
+    encerramento::instalar();
     gui::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kavro"));
     QApplication::setApplicationDisplayName(QStringLiteral("KAVRO 2024"));
@@ -65,6 +77,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // SIGINT and SIGTERM end the program as closing its windows would: a running generation
+    // is cancelled as by its button (its window refuses to close until the run stops), every
+    // event loop ends, and the connections close with the base data module.
+    QSocketNotifier aviso(encerramento::descritorLeitura(), QSocketNotifier::Read);
+    QObject::connect(&aviso, &QSocketNotifier::activated, [&aviso] {
+        aviso.setEnabled(false);
+        // Ending the loops first lets no new message box wait for a click.
+        QCoreApplication::exit(kCancelado);
+        QApplication::closeAllWindows();
+    });
+
     ConfigLocatorInputs in = ConfigLocatorInputs::fromEnvironment();
     if (cl.isSet(iniOpt)) in.configOverride = cl.value(iniOpt);
 
@@ -86,8 +109,10 @@ int main(int argc, char** argv) {
     } catch (const ConfigError& e) {
         return recusar(e.message(), QStringLiteral("Configuração"));
     } catch (const db::DbError& e) {
-        return recusar(fromCp1252(e.what()), QStringLiteral("Erro na Base de Dados"));
+        return recusar(textoDoErro(e), QStringLiteral("Erro na Base de Dados"));
     }
+
+    if (encerramento::pedido()) return kCancelado;
 
     TFrmPrincipalKAVRO principal(*dm);
     caixas.setDono(&principal);

@@ -6,6 +6,7 @@
 #include "engine/sessaotdm.h"
 #include "engine/ui/modeloarquivos.h"
 #include "engine/visualizadorlog.h"
+#include "shell/apperror.h"
 #include "shell/configerror.h"
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
@@ -566,7 +567,7 @@ void TFrmGeraArquivos::gerarArquivos() {
     ResultadoRemessa r;
     bool falhou = false;
     try {
-        r = gerarRemessa(*g_, dm_.entidades(), pedido);
+        gerarRemessa(*g_, dm_.entidades(), pedido, r);
     } catch (const RemessaRecusada& e) {
         falhou = true;
         aguarde_->destruir();
@@ -574,7 +575,7 @@ void TFrmGeraArquivos::gerarArquivos() {
     } catch (const std::exception& e) {
         falhou = true;
         aguarde_->destruir();
-        messages().show(MessageKind::Error, fromCp1252(e.what()), QStringLiteral("Atenção"));
+        messages().show(MessageKind::Error, textoDoErro(e), QStringLiteral("Atenção"));
     }
     aguarde_->destruir();
     modelo_->recarregar();
@@ -582,18 +583,31 @@ void TFrmGeraArquivos::gerarArquivos() {
     executando_ = false;
     habilitarSelecao(true);
     if (grade_->model()->rowCount() > 0) grade_->selectRow(0);
-    if (falhou) return;
+    // The files this run replaced are kept beside the output folder; the user is told where.
+    const QString anteriores =
+        r.anteriores.pasta.isEmpty()
+            ? QString()
+            : QStringLiteral("\r\rOs arquivos anteriores desta pasta foram guardados em:\r") +
+                  QDir::toNativeSeparators(r.anteriores.pasta);
+    if (falhou) {
+        if (!anteriores.isEmpty())
+            messages().show(MessageKind::Information, anteriores.mid(2), QStringLiteral("Atenção"));
+        return;
+    }
     if (r.cancelada) {
-        messages().show(MessageKind::Information, QStringLiteral("Progresso Cancelado"));
+        messages().show(MessageKind::Information,
+                        QStringLiteral("Progresso Cancelado") + anteriores);
     } else if (r.existeErro) {
         montarMenuLog();
         btLog_->show();
         messages().show(MessageKind::Error,
                         QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o "
-                                       "relatório de Log de erros."),
+                                       "relatório de Log de erros.") +
+                            anteriores,
                         QStringLiteral("Atenção"));
     } else {
-        messages().show(MessageKind::Information, QStringLiteral("Arquivos gerados com sucesso."),
+        messages().show(MessageKind::Information,
+                        QStringLiteral("Arquivos gerados com sucesso.") + anteriores,
                         QStringLiteral("Atenção"));
     }
 }

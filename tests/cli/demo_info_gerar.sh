@@ -46,10 +46,23 @@ contains "Orgao.txt" "$dir/saida/Orgao.txt" "0009101|01|2024|GABINETE DO PREFEIT
 check "gerar fevereiro sem registros" 0 $?
 contains "fevereiro" "$dir/out" "Sem registros"
 
+# A second run of the month finds the acts already marked as sent and writes LeiAto.txt
+# empty: the first one, the only copy, is kept beside the output folder.
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --arquivos LeiAto \
+    --saida "$dir/leis/202401" >"$dir/out" 2>&1
+cp "$dir/leis/202401/LeiAto.txt" "$dir/leiato-primeira"
+[ -s "$dir/leiato-primeira" ] || { echo "FALHOU: LeiAto.txt vazio na primeira vez"; failures=$((failures + 1)); }
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --arquivos LeiAto \
+    --saida "$dir/leis/202401" >"$dir/out" 2>&1
+contains "segunda geração: onde ficaram os anteriores" "$dir/out" "Arquivos anteriores guardados em: $dir/leis/202401_anterior_"
+guardado=$(ls -d "$dir"/leis/202401_anterior_*/LeiAto.txt 2>/dev/null | head -1)
+cmp -s "$dir/leiato-primeira" "${guardado:-/nonexistent}" || { echo "FALHOU: LeiAto.txt anterior não guardado"; failures=$((failures + 1)); }
+[ -z "$(ls -d "$dir"/leis/202401/*/ 2>/dev/null)" ] || { echo "FALHOU: pasta dentro da saída"; failures=$((failures + 1)); }
+
 # Bad input: each a clear message, exit 2, nothing written.
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 009 --mes 01 --saida "$dir/x1" >"$dir/out" 2>&1
 check "entidade inexistente" 2 $?
-contains "entidade inexistente" "$dir/out" "Código do Órgão do TCE"
+contains "entidade inexistente" "$dir/out" "entidade 009 não encontrada"
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 13 >"$dir/out" 2>&1
 check "mês inválido" 2 $?
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --arquivos NaoExiste \
@@ -68,6 +81,92 @@ sed "s#^Caminho_Base_Dados=.*#Caminho_Base_Dados=$dir/sem-base/#" "$dir/demo/KOL
 check "base ausente" 2 $?
 contains "base ausente" "$dir/out" "Não foi possível conectar"
 [ ! -e "$dir/sem-base" ] || { echo "FALHOU: base criada"; failures=$((failures + 1)); }
+
+# A configuration that cannot lead to the database is refused by every command before any
+# database is opened, even with a database at the relative path it would give.
+mkdir -p "$dir/cfg/ARQ"
+cp "$dir/demo/KOLV_8/DEMO/ARQ2024/KOLV2024.FDB" "$dir/cfg/ARQ/KOLV.FDB"
+cp "$dir/cfg/ARQ/KOLV.FDB" "$dir/base-antes"
+: >"$dir/cfg/vazio.ini"
+printf 'lorem ipsum\r\ndolor sit amet\r\n' >"$dir/cfg/lixo.ini"
+sed 's#^Ano=2024#Ano=../../../etc/x#' "$dir/demo/KOLV.INI" >"$dir/cfg/ano.ini"
+sed 's#^Caminho_Base_Dados=.*#Caminho_Base_Dados=#' "$dir/demo/KOLV.INI" >"$dir/cfg/relativo.ini"
+{ printf '; Prefeitura de São João\r\n'; cat "$dir/demo/KOLV.INI"; } >"$dir/cfg/utf8.ini"
+for caso in "vazio.ini:está vazio ou não é um KOLV.INI" "lixo.ini:está vazio ou não é um KOLV.INI" \
+    "ano.ini:\"Ano\" inválido no KOLV.INI: '../../../etc/x'" "relativo.ini:não é um caminho completo" \
+    "utf8.ini:está gravado em UTF-8"; do
+    ini=${caso%%:*}
+    esperado=${caso#*:}
+    for comando in "info" "info --offline" "gerar --entidade 001 --mes 01 --saida $dir/cfg/saida" \
+        "log --modulo CAD" "trava --entidade 001" "sequencias --entidade 001" \
+        "sequenciar --entidade 001 --mes 01 --itens all"; do
+        # shellcheck disable=SC2086
+        (cd "$dir/cfg" && "$cli" $comando --ini "$ini") >"$dir/out" 2>&1
+        check "$ini: $comando" 2 $?
+        contains "$ini: $comando" "$dir/out" "$esperado"
+    done
+done
+cmp -s "$dir/base-antes" "$dir/cfg/ARQ/KOLV.FDB" || { echo "FALHOU: base relativa aberta"; failures=$((failures + 1)); }
+[ ! -e "$dir/cfg/saida" ] || { echo "FALHOU: saída criada com configuração inválida"; failures=$((failures + 1)); }
+
+# Accents, ours and the server's, reach a UTF-8 terminal as they are.
+: >"$dir/Saída"
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --arquivos Orgao \
+    --saida "$dir/Saída/x" >"$dir/out" 2>&1
+check "pasta de saída impossível" 2 $?
+contains "acentos: nossa mensagem" "$dir/out" "Não é possível gravar na pasta de saída: $dir/Saída/x/"
+sed "s#^Caminho_Base_Dados=.*#Caminho_Base_Dados=$dir/S\xe3o Jo\xe3o/#" "$dir/demo/KOLV.INI" >"$dir/acento.ini"
+"$cli" info --ini "$dir/acento.ini" >"$dir/out" 2>&1
+check "base ausente em pasta com acento" 2 $?
+contains "acentos: caminho" "$dir/out" "Não foi possível conectar ao banco de dados $dir/São João/ARQ2024/KOLV2024.FDB"
+contains "acentos: mensagem do servidor" "$dir/out" "\"$dir/São João/ARQ2024/KOLV2024.FDB\""
+! grep -q "Ã" "$dir/out" || { echo "FALHOU: texto embaralhado"; sed 's/^/    /' "$dir/out"; failures=$((failures + 1)); }
+
+# The command line's own edges.
+"$cli" --help >"$dir/out" 2>&1
+check "--help" 0 $?
+contains "--help" "$dir/out" "130 cancelado"
+for comando in demo info gerar arquivos log trava sequencias sequenciar; do
+    "$cli" "$comando" --help >"$dir/out" 2>&1
+    check "$comando --help" 0 $?
+    contains "$comando --help" "$dir/out" "Uso: kavro-cli $comando"
+done
+ini="$dir/demo/KOLV.INI"
+for caso in "--arquivos ''|o valor de --arquivos está vazio" "--arquivos ,|--arquivos não nomeia nenhum arquivo" \
+    "--saida ''|o valor de --saida está vazio" "--mes 02|a opção --mes foi informada mais de uma vez" \
+    "--arquivos Orgao.csv|Os nomes válidos (com ou sem \".txt\") são: " \
+    "--entidade=009|a opção --entidade foi informada mais de uma vez"; do
+    opcao=${caso%%|*}
+    esperado=${caso#*|}
+    eval "\"\$cli\" gerar --ini \"\$ini\" --entidade 001 --mes 01 --saida \"\$dir/x3\" $opcao" >"$dir/out" 2>&1
+    check "gerar $opcao" 2 $?
+    contains "gerar $opcao" "$dir/out" "$esperado"
+done
+[ ! -e "$dir/x3" ] || { echo "FALHOU: pasta criada com opção recusada"; failures=$((failures + 1)); }
+"$cli" gerar --ini "$ini" --entidade 001 --mes 01 --arquivos Orgao.txt --arquivos Unidade \
+    --saida "$dir/juntos" >"$dir/out" 2>&1
+contains "--arquivos repetido soma" "$dir/out" "Orgao.txt"
+contains "--arquivos repetido soma" "$dir/out" "Unidade.txt"
+for comando in "gerar --mes 01" "trava" "sequencias" "sequenciar --mes 01 --itens all"; do
+    # shellcheck disable=SC2086
+    "$cli" $comando --ini "$ini" --entidade 009 >"$dir/out" 2>&1
+    check "$comando: entidade inexistente" 2 $?
+    contains "$comando: entidade inexistente" "$dir/out" "kavro-cli: entidade 009 não encontrada"
+done
+"$cli" log --ini "$ini" --modulo CAD --pdf "$dir/cad.pdf" >"$dir/out" 2>&1
+! grep -q "QStandardPaths" "$dir/out" || { echo "FALHOU: aviso do Qt no terminal"; failures=$((failures + 1)); }
+# A database another process holds (embedded Firebird allows one) is explained in Portuguese.
+mkfifo "$dir/isql.in"
+sleep 30 >"$dir/isql.in" &
+segura=$!
+isql-fb -user SYSDBA "$dir/demo/KOLV_8/DEMO/ARQ2024/KOLV2024.FDB" <"$dir/isql.in" >/dev/null 2>&1 &
+isql=$!
+for i in $(seq 50); do
+    "$cli" info --ini "$ini" >"$dir/out" 2>&1 && sleep 0.1 || break
+done
+contains "base aberta por outro programa" "$dir/out" "Feche o outro programa"
+kill "$segura" 2>/dev/null
+wait "$isql" 2>/dev/null
 
 "$cli" arquivos --remessa abertura >"$dir/out" 2>&1
 check "arquivos" 0 $?

@@ -233,5 +233,18 @@ TEST(AppException, OutrosErros) {
     EXPECT_EQ(textoDoErro(std::runtime_error(cp)), "Operação");
 }
 
+// A database file held by another process (embedded Firebird holds it for one) is explained
+// in Portuguese with what to do, the server's text kept below it.
+TEST(AppException, BancoAbertoPorOutroPrograma) {
+    const db::DbError e("I/O error during \"lock\" operation for file \"/dados/KOLV2024.FDB\"\n"
+                        "-Database already opened with engine instance, incompatible with current",
+                        -902, {335544344, 335545107});
+    const auto d = decidirAppException(e);
+    ASSERT_EQ(d.mensagens.size(), 1u);
+    EXPECT_TRUE(d.mensagens[0].texto.startsWith(explicacaoBancoAbertoPorOutroPrograma()));
+    EXPECT_TRUE(d.mensagens[0].texto.contains("Feche o outro programa"));
+    EXPECT_TRUE(d.mensagens[0].texto.contains("/dados/KOLV2024.FDB"));
+}
+
 } // namespace
 } // namespace kavro

@@ -267,6 +267,45 @@ TEST_F(GeradorJanela, CancelarDuranteAGeracao) {
     EXPECT_LT(w->gerador().CdsArquivos().size(), catalogo::arquivos().size());
 }
 
+// The files a run replaces are kept beside the folder, and the end message says where.
+TEST_F(GeradorJanela, SegundaGeracaoGuardaOsAnterioresEDizOnde) {
+    w->pastasAutomaticas()->setChecked(false);
+    const QString pasta = QString::fromStdString(sessao.pasta()) + "/remessa/202401/";
+    QDir().mkpath(pasta);
+    QFile velho(pasta + "Orgao.txt");
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.write("enviado antes\r\n");
+    velho.close();
+    w->pasta()->setText(pasta);
+    w->gerarArquivos();
+    ASSERT_FALSE(mensagens.vistas.empty());
+    const QString fim = mensagens.vistas.back().texto;
+    const QString aviso =
+        QStringLiteral("Os arquivos anteriores desta pasta foram guardados em:\r");
+    ASSERT_TRUE(fim.contains(aviso)) << fim.toStdString();
+    const QString guardada = fim.mid(fim.indexOf(aviso) + aviso.size());
+    EXPECT_TRUE(
+        guardada.startsWith(QString::fromStdString(sessao.pasta()) + "/remessa/202401_anterior_"))
+        << guardada.toStdString();
+    QFile copia(guardada + "/Orgao.txt");
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), QByteArray("enviado antes\r\n"));
+}
+
+// A run that cannot write shows our message with its accents, not as Windows-1252 bytes.
+TEST_F(GeradorJanela, FalhaNaPastaDeSaidaMostraOsAcentos) {
+    w->pastasAutomaticas()->setChecked(false);
+    const QString arquivo = QString::fromStdString(sessao.pasta()) + "/Saída";
+    QFile ocupa(arquivo);
+    ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly)); // a file where the folder should be
+    ocupa.close();
+    w->pasta()->setText(arquivo + "/");
+    w->gerarArquivos();
+    EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Não é possível gravar na pasta de saída: ") +
+                                  arquivo + "/"));
+    EXPECT_TRUE(w->botaoGerar()->isEnabled());
+}
+
 TEST(GeradorJanelaEntidades, EntidadeSemCodigoDoTceAvisaEInterrompeALista) {
     MensagensGravadas mensagens;
     SessaoTeste sessao([](db::Connection& c) {
