@@ -15,12 +15,16 @@
 
 namespace fs = std::filesystem;
 using namespace kavro;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double seconds(Clock::time_point a) {
-    return std::chrono::duration<double>(Clock::now() - a).count();
+// Processor time of this process (the embedded engine runs inside it): less disturbed than the
+// wall clock when other work shares the machine.
+double cpu() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 class Quiet : public MessageSink {
@@ -43,9 +47,9 @@ double gerar(db::ConnectParams p, const fs::path& dir, bool marcar, long long& l
     g.definirPasta(QString::fromStdString((dir / "saida").string()));
     g.definirContexto("0009101", 1, 1, catalogo::TipoRemessa::Mensal, 1);
     g.selecionar({"LeiAto"});
-    const auto t0 = Clock::now();
+    const double t0 = cpu();
     g.executar();
-    const double t = seconds(t0);
+    const double t = cpu() - t0;
     linhas = g.CdsArquivos().front().LINHAS;
     s.conexao->close();
     return t;
@@ -77,7 +81,8 @@ int main(int argc, char** argv) {
         long long com = 0, sem = 0;
         const double tSem = gerar(p, dir, false, sem);
         const double tCom = gerar(p, dir, true, com);
-        std::printf("rodada %d: %lld atos com marcas %.3f s; %lld sem marcas %.3f s; razão %.2f\n",
+        std::printf("rodada %d: %lld atos com marcas %.3f s de CPU; %lld sem marcas %.3f s; razão "
+                    "%.2f\n",
                     round, com, tCom, sem, tSem, tCom / tSem);
     }
     rusage u{};
