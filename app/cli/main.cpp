@@ -2,6 +2,7 @@
 
 #include "shell/apperror.h"
 #include "shell/messagesink.h"
+#include "shell/traducaoqt.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         relatorio ? std::make_unique<QGuiApplication>(argc, argv)
                   : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("kavro-cli");
+    kavro::carregarTraducaoQt(*app);
     if (argc < 2) {
         usage();
         return kFailure;
