@@ -89,6 +89,7 @@ TFrmLocPessoaAM::TFrmLocPessoaAM(db::Connection& conexao, QWidget* parent) : QDi
     grade_->setModel(filtro_);
     kavro::ui::configurarGrade(*grade_, *modelo_);
     btCancelar_ = new QPushButton(QStringLiteral("Cancelar"));
+    btCancelar_->setAutoDefault(false); // Enter chooses; the button is not the default
 
     auto* topo = new QHBoxLayout;
     topo->addWidget(kavro::ui::rotulo(QStringLiteral("&Pesquisar por:"), cbCampo_));

@@ -30,7 +30,7 @@ ModeloPessoas::ModeloPessoas(QObject* parent) : ModeloTabela(parent) {
                  const auto& t = pessoa(i)->TIPODOC;
                  return t ? QVariant(*t) : QVariant();
              },
-         .largura = 120},
+         .largura = 160},
         {.titulo = QStringLiteral("Documento"), .valor = de(&PessoaAM::DOC), .largura = 130},
         {.titulo = QStringLiteral("Nome"), .valor = de(&PessoaAM::NOME), .largura = 260},
         {.titulo = QStringLiteral("Endereço"), .valor = de(&PessoaAM::ENDERECO), .largura = 240},
