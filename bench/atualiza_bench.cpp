@@ -4,8 +4,8 @@
 // their ratio (target: at most 1.5).
 
 #include "db/demo/demo.h"
+#include "db/suitedatabase.h"
 #include "sequencing/atualiza_rotinas.h"
-#include "shell/suitedatabase.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Generation of one court file over a large table, against isql fetching the same query.
 // Prints times, the ratio and the peak memory of the generating process.
 
+#include "db/suitedatabase.h"
 #include "engine/tdmgerar.h"
-#include "shell/suitedatabase.h"
 
 #include <sys/resource.h>
 

@@ -1,7 +1,7 @@
 // Read speed of our Firebird layer against isql on the same query, same run.
 
+#include "db/suitedatabase.h"
 #include "shell/db/connection.h"
-#include "shell/suitedatabase.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // that neither pays for the other's row versions.
 
 #include "engine/tdmgerar.h"
-#include "shell/suitedatabase.h"
+#include "db/suitedatabase.h"
 
 #include <sys/resource.h>
 

@@ -4,6 +4,7 @@
 #include "shell/apperror.h"
 #include "shell/encerramento.h"
 #include "shell/messagesink.h"
+#include "shell/traducaoqt.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         relatorio ? std::make_unique<QGuiApplication>(argc, argv)
                   : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("kavro-cli");
+    kavro::carregarTraducaoQt(*app);
     try {
         // A refused layout declaration stops the program before it touches any month.
         kavro::engine::layoutsDoPrograma();

@@ -18,8 +18,10 @@
 #include "shell/encerramento.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/traducaoqt.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/qtmessagesink.h"
+#include "shell/ui/tabulacao.h"
 
 #include "app/gui/aplicacao.h"
 #include "app/gui/respostasautomaticas.h"
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("kavro"));
     QApplication::setApplicationDisplayName(QStringLiteral("KAVRO 2024"));
     QApplication::setApplicationVersion(TFrmPrincipalKAVRO::versao());
+    carregarTraducaoQt(app);
+    ui::instalarOrdemDeTabulacao(app);
 
     QCommandLineParser cl;
     cl.addHelpOption();

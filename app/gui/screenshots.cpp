@@ -1,46 +1,167 @@
 #include "app/gui/screenshots.h"
 
 #include "engine/ui/frmgeraarquivos.h"
+#include "layouts/cadastros/ui/frmleiato.h"
+#include "layouts/cadastros/ui/frmleidiarias.h"
+#include "layouts/cadastros/ui/frmleisdiversas.h"
+#include "layouts/cadastros/ui/frmlocpessoaam.h"
+#include "layouts/cadastros/ui/frmpessoaam.h"
+#include "sequencing/ui/frmatualizaviewliq.h"
+#include "sequencing/ui/frmsenhatrava.h"
+#include "sequencing/ui/frmseqgerencia.h"
+#include "sequencing/ui/frmtrava.h"
 #include "shell/tdm.h"
+#include "shell/ui/frmaguarde.h"
 #include "shell/ui/frmprincipal.h"
+#include "shell/ui/qtmessagesink.h"
+#include "shell/ui/retrato.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 
 namespace kavro::gui {
 namespace {
 
-bool gravar(QWidget& w, const QString& arquivo) {
-    QApplication::processEvents();
-    const bool ok = w.grab().save(arquivo);
+bool gravar(QWidget& w, const QDir& pasta, const QString& nome) {
+    const QString arquivo = pasta.filePath(nome + QStringLiteral(".png"));
+    const bool ok = ui::retrato(w).save(arquivo);
     std::printf("%s %s\n", ok ? "gravado" : "FALHOU", qPrintable(arquivo));
+    return ok;
+}
+
+// Shows a modal window as the program would and pictures it once it is up.
+bool gravarModal(QDialog& janela, const QDir& pasta, const QString& nome) {
+    bool ok = false;
+    QTimer::singleShot(0, &janela, [&] {
+        ok = gravar(janela, pasta, nome);
+        janela.reject();
+    });
+    janela.exec();
+    return ok;
+}
+
+// A window that opens a modal one of its own when shown (the updater's report): that one is
+// pictured as "<nome>-aviso" and closed, so the run goes on.
+class ModalAoAbrir {
+public:
+    ModalAoAbrir(const QDir& pasta, const QString& nome) {
+        timer_.setInterval(100);
+        QObject::connect(&timer_, &QTimer::timeout, [this, pasta, nome] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || modal->property("kavroFotografada").toBool()) return;
+            modal->setProperty("kavroFotografada", true);
+            gravar(*modal, pasta, nome + QStringLiteral("-aviso"));
+            modal->reject();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+template <typename Janela> bool fotoDe(Janela& j, const QDir& pasta, const QString& nome) {
+    j.setProperty("kavroFotografada", true);
+    const ModalAoAbrir aviso(pasta, nome);
+    j.show();
+    const bool ok = gravar(j, pasta, nome);
+    j.close();
     return ok;
 }
 
 } // namespace
 
-int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pasta) {
-    QDir().mkpath(pasta);
-    const QDir d(pasta);
+int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida) {
+    QDir().mkpath(pastaSaida);
+    const QDir d(pastaSaida);
     principal.resize(1366, 740);
     principal.show();
-    bool ok = gravar(principal, d.filePath("principal.png"));
+    bool ok = gravar(principal, d, QStringLiteral("principal"));
 
-    engine::ui::TFrmGeraArquivos janela(dm, &principal);
-    janela.resize(1280, 700);
-    janela.show();
-    ok = gravar(janela, d.filePath("gerador-antes.png")) && ok;
-    janela.paginas()->setCurrentIndex(1);
-    ok = gravar(janela, d.filePath("gerador-selecao.png")) && ok;
-    janela.paginas()->setCurrentIndex(0);
-    janela.gerarArquivos();
-    ok = gravar(janela, d.filePath("gerador-depois.png")) && ok;
-    janela.close();
+    {
+        engine::ui::TFrmGeraArquivos janela(dm, &principal);
+        janela.resize(1280, 700);
+        janela.show();
+        ok = gravar(janela, d, QStringLiteral("gerador-antes")) && ok;
+        janela.paginas()->setCurrentIndex(1);
+        ok = gravar(janela, d, QStringLiteral("gerador-selecao")) && ok;
+        janela.paginas()->setCurrentIndex(0);
+        janela.gerarArquivos();
+        ok = gravar(janela, d, QStringLiteral("gerador-depois")) && ok;
+
+        // A message box opened while the generator is up, owned as the program's boxes are.
+        ui::QtMessageSink caixas(&principal);
+        bool fotografada = false;
+        QTimer procura;
+        procura.setInterval(50);
+        QObject::connect(&procura, &QTimer::timeout, [&] {
+            if (QMessageBox* caixa = ui::caixaVisivel()) {
+                procura.stop();
+                fotografada = gravar(*caixa, d, QStringLiteral("gerador-mensagem"));
+                caixa->button(QMessageBox::Ok)->click();
+            }
+        });
+        procura.start();
+        caixas.show(MessageKind::Information, QStringLiteral("Arquivos gerados com sucesso."),
+                    QStringLiteral("Atenção"));
+        ok = fotografada && ok;
+        janela.close();
+    }
+
+    {
+        ui::TFrmAguarde aguarde(&principal);
+        aguarde.criar(QStringLiteral("Tabelas Cadastrais"),
+                      QStringLiteral("Aguarde a conclusão da geração dos arquivos!"));
+        aguarde.total(200);
+        for (int i = 0; i < 80; ++i)
+            aguarde.inc();
+        ok = gravar(aguarde, d, QStringLiteral("aguarde")) && ok;
+        aguarde.destruir();
+    }
+    {
+        seq::ui::TFrmTrava trava(dm, &principal);
+        ok = fotoDe(trava, d, QStringLiteral("trava")) && ok;
+        seq::ui::TFrmSenhaTrava senha(4321, db::Date{2024, 5, 10}, QString(), &principal);
+        ok = gravarModal(senha, d, QStringLiteral("trava-chave")) && ok;
+    }
+    {
+        // One window at a time, each freed before the next, as the program opens them.
+        seq::ui::TFrmSeqGerencia gerencia(dm, &principal);
+        ok = fotoDe(gerencia, d, QStringLiteral("sequencias")) && ok;
+    }
+    {
+        seq::ui::TFrmAtualizaViewliq atualiza(dm, &principal);
+        ok = fotoDe(atualiza, d, QStringLiteral("atualizar-sequencias")) && ok;
+    }
+    {
+        auto* pessoas = new cadastros::ui::TFrmPessoaAM(dm);
+        principal.abrirJanelaInterna(pessoas);
+        ok = gravar(principal, d, QStringLiteral("pessoas")) && ok;
+        cadastros::ui::TFrmLocPessoaAM localizar(*dm.Conexao(), &principal);
+        ok = fotoDe(localizar, d, QStringLiteral("pessoas-localizar")) && ok;
+        principal.sair(); // closes the inner window
+    }
+    {
+        cadastros::ui::TFrmLeiAto leis(dm, &principal);
+        ok = fotoDe(leis, d, QStringLiteral("leis-atos")) && ok;
+        cadastros::ui::TFrmLeiDiarias diarias(dm.config().dataFolder(), &principal);
+        diarias.show();
+        diarias.incluir();
+        ok = gravar(diarias, d, QStringLiteral("lei-diarias")) && ok;
+        diarias.hide();
+        cadastros::ui::TFrmLeisDiversas diversas(dm, &principal);
+        ok = fotoDe(diversas, d, QStringLiteral("leis-diversas")) && ok;
+    }
     return ok ? 0 : 1;
 }
 

@@ -1,7 +1,7 @@
 #include "db/demo/demo.h"
 
+#include "db/suitedatabase.h"
 #include "shell/cp1252.h"
-#include "shell/suitedatabase.h"
 
 #include <fstream>
 

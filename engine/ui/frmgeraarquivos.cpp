@@ -12,6 +12,8 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmaguarde.h"
+#include "shell/ui/grade.h"
+#include "shell/ui/tabulacao.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,13 +23,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +65,13 @@ QString dobrar(const QString& s) {
     for (QChar c : d)
         if (c.category() != QChar::Mark_NonSpacing) r += c;
     return r.toUpper();
+}
+
+// The light red (255, 128, 128) of the suite's marked log entries.
+QIcon marcaVermelhoClaro() {
+    QPixmap p(14, 14);
+    p.fill(QColor(255, 128, 128));
+    return QIcon(p);
 }
 
 bool arquivoDeDepuracao() {
@@ -134,14 +146,8 @@ QWidget* TFrmGeraArquivos::montarPaginaGerador() {
 
     grade_ = new QTableView;
     grade_->setModel(ordenado_);
-    grade_->setSortingEnabled(true);
-    grade_->sortByColumn(-1, Qt::AscendingOrder); // engine order until a title is clicked
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->verticalHeader()->hide();
-    grade_->horizontalHeader()->setSectionResizeMode(ModeloArquivos::Arquivo, QHeaderView::Stretch);
-    grade_->setColumnWidth(ModeloArquivos::Status, 50);
-    grade_->setColumnWidth(ModeloArquivos::Tipo, 160);
+    kavro::ui::configurarGrade(*grade_, *modelo_,
+                               {.ordenavel = true}); // engine order until a click
     v->addWidget(grade_, 1);
 
     auto* legenda = new QHBoxLayout;
@@ -191,8 +197,10 @@ QWidget* TFrmGeraArquivos::montarPaginaGerador() {
 QWidget* TFrmGeraArquivos::montarSelecao() {
     auto* painel = new QGroupBox;
     auto* g = new QGridLayout(painel);
-    g->addWidget(new QLabel(QStringLiteral("Pasta onde os arquivos serão salvos")), 0, 0, 1, 3);
     edPasta_ = new QLineEdit;
+    g->addWidget(
+        kavro::ui::rotulo(QStringLiteral("&Pasta onde os arquivos serão salvos"), edPasta_), 0, 0,
+        1, 3);
     btPasta_ = new QPushButton(QStringLiteral("..."));
     btPasta_->setToolTip(QStringLiteral("Escolher a pasta"));
     ckPastaAuto_ = new QCheckBox(QStringLiteral("Pastas Automáticas?"));
@@ -203,6 +211,8 @@ QWidget* TFrmGeraArquivos::montarSelecao() {
 
     cbEnt_ = new QComboBox;
     cbEnt_->setMinimumContentsLength(30);
+    // The whole entity name shows: the box widens to its longest name.
+    cbEnt_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbMes_ = new QComboBox;
     for (const char* m : kMeses)
         cbMes_->addItem(QString::fromUtf8(m));
@@ -212,9 +222,10 @@ QWidget* TFrmGeraArquivos::montarSelecao() {
     // The tender choice of the re-send lives in its own window, not part of this program yet.
     btLicitacoes_->setEnabled(false);
     btLicitacoes_->hide();
-    g->addWidget(new QLabel(QStringLiteral("Entidade")), 2, 0);
-    g->addWidget(new QLabel(QStringLiteral("Mês de Referência")), 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Tipo de Pacote Mensal")), 2, 2, 1, 2);
+    g->addWidget(kavro::ui::rotulo(QStringLiteral("&Entidade"), cbEnt_), 2, 0);
+    g->addWidget(kavro::ui::rotulo(QStringLiteral("&Mês de Referência"), cbMes_), 2, 1);
+    g->addWidget(kavro::ui::rotulo(QStringLiteral("&Tipo de Pacote Mensal"), cbPacote_), 2, 2, 1,
+                 2);
     g->addWidget(cbEnt_, 3, 0);
     g->addWidget(cbMes_, 3, 1);
     g->addWidget(cbPacote_, 3, 2, 1, 2);
@@ -288,8 +299,8 @@ QWidget* TFrmGeraArquivos::montarPaginaSelecao() {
     v->addWidget(abas, 1);
 
     auto* baixo = new QHBoxLayout;
-    baixo->addWidget(new QLabel(QStringLiteral("Pesquisar:")));
     edPesquisa_ = new QLineEdit;
+    baixo->addWidget(kavro::ui::rotulo(QStringLiteral("&Pesquisar:"), edPesquisa_));
     edPesquisa_->setClearButtonEnabled(true);
     lbOcorrencias_ = new QLabel(QStringLiteral("0 Ocorrências"));
     lbOcorrencias_->hide();
@@ -626,8 +637,15 @@ void TFrmGeraArquivos::montarMenuLog() {
     for (const EntradaLog& entrada : entradasLog()) {
         QAction* a = menu->addAction(entrada.legenda);
         const std::string arquivo = entrada.arquivo.toStdString();
-        // Modules whose last run recorded findings stand out in light red.
-        if (g_->tagsMenu().count(arquivo) > 0) a->setIcon(ModeloArquivos::iconeStatus(kComErros));
+        // Modules whose last run recorded findings stand out in light red; a module that ran
+        // clean has its tag at 0 and is drawn as the others.
+        const auto tag = g_->tagsMenu().find(arquivo);
+        if (tag != g_->tagsMenu().end() && tag->second != 0) {
+            a->setIcon(marcaVermelhoClaro());
+            QFont f = a->font();
+            f.setBold(true);
+            a->setFont(f);
+        }
         a->setEnabled(static_cast<bool>(abrirLog_));
         connect(a, &QAction::triggered, this, [this, arquivo] {
             if (abrirLog_) abrirLog_(this, arquivo);

@@ -21,20 +21,47 @@ QIcon bolinha(const QColor& cor) {
 } // namespace
 
 ModeloArquivos::ModeloArquivos(const TDmGerar& gerador, QObject* parent)
-    : QAbstractTableModel(parent), gerador_(gerador) {}
+    : ModeloTabela(parent), gerador_(gerador) {
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    declararColunas({
+        {.titulo = QStringLiteral("Status"),
+         .chave = [this](int i) { return QVariant(linha(i).STATUS); },
+         .largura = 50,
+         .outros = [this](int i, int papel) -> QVariant {
+             if (papel == Qt::DecorationRole) return iconeStatus(linha(i).STATUS);
+             if (papel == Qt::ToolTipRole) return descricaoStatus(linha(i).STATUS);
+             return {};
+         }},
+        {.titulo = QStringLiteral("Arquivo"),
+         .valor = [this](int i) { return QVariant(linha(i).ARQUIVO); },
+         .esticar = true},
+        {.titulo = QStringLiteral("Tipo de Arquivo"),
+         .valor = [this](int i) { return QVariant(linha(i).TIPO); },
+         .largura = 160},
+        {.titulo = QStringLiteral("Linhas"),
+         .valor = [this](int i) { return QVariant(linha(i).LINHAS); },
+         .alinhamento = direita,
+         .largura = 70},
+        {.titulo = QStringLiteral("Data"),
+         .valor =
+             [this](int i) {
+                 return QVariant(linha(i).DATA.toString(QStringLiteral("dd/MM/yyyy")));
+             },
+         .chave = [this](int i) { return QVariant(linha(i).DATA); },
+         .largura = 90},
+        {.titulo = QStringLiteral("Tamanho"),
+         .valor = [this](int i) { return QVariant(linha(i).TAMANHO); },
+         .chave =
+             [this](int i) { return QVariant(linha(i).TAMANHO.section(' ', 0, 0).toLongLong()); },
+         .alinhamento = direita,
+         .largura = 110},
+    });
+}
 
 void ModeloArquivos::recarregar() {
     beginResetModel();
     linhas_ = gerador_.CdsArquivos();
     endResetModel();
-}
-
-int ModeloArquivos::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(linhas_.size());
-}
-
-int ModeloArquivos::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : NumColunas;
 }
 
 QIcon ModeloArquivos::iconeStatus(int status) {
@@ -50,55 +77,6 @@ QIcon ModeloArquivos::iconeStatus(int status) {
     default:
         return {};
     }
-}
-
-QVariant ModeloArquivos::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const ResultadoArquivo& r = linhas_[static_cast<size_t>(index.row())];
-    if (role == Qt::UserRole) {
-        switch (index.column()) {
-        case Status:
-            return r.STATUS;
-        case Arquivo:
-            return r.ARQUIVO;
-        case Tipo:
-            return r.TIPO;
-        case Linhas:
-            return r.LINHAS;
-        case Data:
-            return r.DATA;
-        case Tamanho:
-            return r.TAMANHO.section(' ', 0, 0).toLongLong();
-        }
-        return {};
-    }
-    if (role == Qt::DecorationRole && index.column() == Status) return iconeStatus(r.STATUS);
-    if (role == Qt::ToolTipRole && index.column() == Status) return descricaoStatus(r.STATUS);
-    if (role == Qt::TextAlignmentRole && (index.column() == Linhas || index.column() == Tamanho))
-        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole) return {};
-    switch (index.column()) {
-    case Status:
-        return {};
-    case Arquivo:
-        return r.ARQUIVO;
-    case Tipo:
-        return r.TIPO;
-    case Linhas:
-        return r.LINHAS;
-    case Data:
-        return r.DATA.toString(QStringLiteral("dd/MM/yyyy"));
-    case Tamanho:
-        return r.TAMANHO;
-    }
-    return {};
-}
-
-QVariant ModeloArquivos::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titulos[] = {"Status", "Arquivo", "Tipo de Arquivo",
-                                          "Linhas", "Data",    "Tamanho"};
-    return section >= 0 && section < NumColunas ? QString::fromUtf8(titulos[section]) : QVariant();
 }
 
 } // namespace kavro::engine::ui

@@ -3,12 +3,11 @@
 // raw value, which the grid sorts by.
 
 #include "engine/tdmgerar.h"
-
-#include <QAbstractTableModel>
+#include "shell/ui/modelotabela.h"
 
 namespace kavro::engine::ui {
 
-class ModeloArquivos : public QAbstractTableModel {
+class ModeloArquivos : public kavro::ui::ModeloTabela {
     Q_OBJECT
 public:
     enum Coluna { Status, Arquivo, Tipo, Linhas, Data, Tamanho, NumColunas };
@@ -18,15 +17,13 @@ public:
     // Reads the engine's list again (it grows and changes during a run).
     void recarregar();
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
     // The coloured mark of a status; a null icon for statuses drawn without one.
     static QIcon iconeStatus(int status);
 
 private:
+    int contarLinhas() const override { return static_cast<int>(linhas_.size()); }
+    const ResultadoArquivo& linha(int i) const { return linhas_[static_cast<size_t>(i)]; }
+
     const TDmGerar& gerador_;
     std::vector<ResultadoArquivo> linhas_;
 };

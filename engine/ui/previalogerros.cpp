@@ -1,21 +1,15 @@
 #include "engine/ui/previalogerros.h"
 
 #include "shell/apperror.h"
+#include "shell/ui/previa.h"
 
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace kavro::engine::ui {
 
 void previaLogErros(const LogErros& log, const DadosCliente& cliente, QWidget* dono) {
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    impressora.setDocName(kTituloLogErros);
-    QPrintPreviewDialog previa(&impressora, dono);
-    previa.setWindowTitle(kTituloLogErros);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                     [&](QPrinter* p) { imprimirLogErros(*p, log, cliente); });
-    previa.exec();
+    kavro::ui::mostrarPrevia(
+        kTituloLogErros, [&](QPrinter* p) { imprimirLogErros(*p, log, cliente); }, dono);
 }
 
 void abrirVisualizadorLog(const QString& pastaDados, const EntradaLog& entrada,

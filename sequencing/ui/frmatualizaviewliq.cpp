@@ -1,5 +1,7 @@
 #include "sequencing/ui/frmatualizaviewliq.h"
 
+#include "shell/ui/legenda.h"
+
 #include "shell/ui/escolharemessa.h"
 
 #include "sequencing/ui/relatorioajuda.h"
@@ -10,6 +12,7 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmaguarde.h"
+#include "shell/ui/tabulacao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -129,6 +132,7 @@ QWidget* TFrmAtualizaViewliq::montarPaginaPrincipal() {
     auto* escolha = new QGridLayout;
     cbEnt_ = new QComboBox;
     cbEnt_->setMinimumContentsLength(40);
+    cbEnt_->setSizeAdjustPolicy(QComboBox::AdjustToContents); // the whole entity name shows
     cbMes_ = new QComboBox;
     for (const char* m : kMeses)
         cbMes_->addItem(QString::fromUtf8(m));
@@ -137,9 +141,9 @@ QWidget* TFrmAtualizaViewliq::montarPaginaPrincipal() {
     fTrava.setBold(true);
     lbTravaDiario_->setFont(fTrava);
     lbTravaDiario_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    escolha->addWidget(new QLabel(QStringLiteral("Entidade")), 0, 0);
+    escolha->addWidget(kavro::ui::rotulo(QStringLiteral("E&ntidade"), cbEnt_), 0, 0);
     escolha->addWidget(cbEnt_, 1, 0);
-    escolha->addWidget(new QLabel(QStringLiteral("Mês de Referência")), 0, 1);
+    escolha->addWidget(kavro::ui::rotulo(QStringLiteral("&Mês de Referência"), cbMes_), 0, 1);
     escolha->addWidget(cbMes_, 1, 1);
     escolha->addWidget(lbTravaDiario_, 2, 0, 1, 2);
     topo->addLayout(escolha, 1);
@@ -188,17 +192,22 @@ QWidget* TFrmAtualizaViewliq::montarItens() {
     auto* colunas = new QHBoxLayout(painel);
     colunas->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout* coluna[3];
-    for (auto*& c : coluna) {
-        c = new QVBoxLayout;
-        c->setAlignment(Qt::AlignTop);
-        colunas->addLayout(c, 1);
+    // The accounting column holds two boxes a row and the longest captions: it gets more room.
+    const int largura[3] = {3, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        coluna[i] = new QVBoxLayout;
+        coluna[i]->setAlignment(Qt::AlignTop);
+        colunas->addLayout(coluna[i], largura[i]);
     }
     for (const GrupoItens& g : gruposItens()) {
         const QString titulo = QString::fromUtf8(g.titulo);
-        auto* caixaGrupo = new QGroupBox(titulo);
+        auto* caixaGrupo = new QGroupBox(kavro::ui::legendaExibida(titulo));
+        caixaGrupo->setProperty(kavro::ui::kLegenda, titulo);
         QFont fg = caixaGrupo->font();
         fg.setBold(true);
         caixaGrupo->setFont(fg);
+        // The bold title is wider than the boxes below it: the column never cuts it.
+        caixaGrupo->setMinimumWidth(QFontMetrics(fg).horizontalAdvance(caixaGrupo->title()) + 32);
         auto* grade = new QGridLayout(caixaGrupo);
         // The accounting group is long: its boxes take two columns.
         const int porLinha = g.coluna == 0 ? 2 : 1;

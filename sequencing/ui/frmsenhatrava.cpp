@@ -2,6 +2,7 @@
 
 #include "sequencing/trava.h"
 #include "shell/messagesink.h"
+#include "shell/ui/tabulacao.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,14 +28,15 @@ TFrmSenhaTrava::TFrmSenhaTrava(int desafio, const db::Date& hoje, const QString&
     lbData_ = new QLabel(QString::fromStdString(hoje.toText()));
     v->addWidget(lbData_);
 
-    v->addWidget(new QLabel(QStringLiteral("Chave de Liberação da Trava SIM AM")));
+    edChave_ = new QLineEdit;
+    v->addWidget(
+        kavro::ui::rotulo(QStringLiteral("&Chave de Liberação da Trava SIM AM"), edChave_));
     auto* aviso = new QLabel(QStringLiteral(
         "Para obter a chave, entre em contato com seu representante ou com o suporte técnico "
         "e informe o ID de Liberação acima."));
     aviso->setWordWrap(true);
     v->addWidget(aviso);
 
-    edChave_ = new QLineEdit;
     edChave_->setEchoMode(QLineEdit::Password);
     // Keys are compared in upper case; typing them so avoids a surprise.
     connect(edChave_, &QLineEdit::textEdited, this, [this](const QString& t) {

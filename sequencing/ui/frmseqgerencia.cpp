@@ -7,6 +7,8 @@
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/grade.h"
+#include "shell/ui/tabulacao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,8 +63,8 @@ TFrmSeqGerencia::TFrmSeqGerencia(TDM& dm, QWidget* parent) : QDialog(parent), dm
     v->addWidget(titulo);
 
     auto* filtros = new QGridLayout;
-    filtros->addWidget(new QLabel(QStringLiteral("Entidade")), 0, 0);
     cbEntidade_ = new QComboBox;
+    filtros->addWidget(kavro::ui::rotulo(QStringLiteral("E&ntidade"), cbEntidade_), 0, 0);
     cbEntidade_->setMinimumWidth(360);
     filtros->addWidget(cbEntidade_, 0, 1);
     lbTrava_ = new QLabel;
@@ -72,23 +74,16 @@ TFrmSeqGerencia::TFrmSeqGerencia(TDM& dm, QWidget* parent) : QDialog(parent), dm
     lbTrava_->setFont(negrito);
     lbTrava_->setStyleSheet(QStringLiteral("color: #a00000;"));
     filtros->addWidget(lbTrava_, 0, 2);
-    filtros->addWidget(new QLabel(QStringLiteral("Tabela")), 1, 0);
     cbTabela_ = new QComboBox;
+    filtros->addWidget(kavro::ui::rotulo(QStringLiteral("&Tabela"), cbTabela_), 1, 0);
     filtros->addWidget(cbTabela_, 1, 1);
     filtros->setColumnStretch(3, 1);
     v->addLayout(filtros);
 
     grade_ = new QTableView;
     grade_->setModel(ordenado_);
-    grade_->setSortingEnabled(true);
-    grade_->sortByColumn(-1, Qt::AscendingOrder); // the register's order until a title is clicked
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
-    grade_->verticalHeader()->hide();
-    grade_->horizontalHeader()->setSectionResizeMode(ModeloSeqGerencia::Tabela,
-                                                     QHeaderView::Stretch);
-    grade_->setColumnWidth(ModeloSeqGerencia::UltSeq, 130);
+    // The register's order until a title is clicked.
+    kavro::ui::configurarGrade(*grade_, *modelo_, {.editavel = true, .ordenavel = true});
     v->addWidget(grade_, 1);
 
     auto* botoes = new QHBoxLayout;

@@ -6,6 +6,8 @@
 #include "shell/apperror.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/grade.h"
+#include "shell/ui/tabulacao.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -37,14 +39,7 @@ TFrmTrava::TFrmTrava(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     auto* v = new QVBoxLayout(this);
     grade_ = new QTableView;
     grade_->setModel(modelo_);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->verticalHeader()->hide();
-    grade_->horizontalHeader()->setSectionResizeMode(ModeloTravas::Nome, QHeaderView::Stretch);
-    grade_->setColumnWidth(ModeloTravas::Empresa, 70);
-    grade_->setColumnWidth(ModeloTravas::Trava, 100);
-    grade_->setColumnWidth(ModeloTravas::TravaDiario, 100);
+    kavro::ui::configurarGrade(*grade_, *modelo_);
     grade_->setStyleSheet(
         QStringLiteral("QTableView::item:selected { background-color: #1f4e79; color: white; }"));
     connect(grade_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -52,10 +47,10 @@ TFrmTrava::TFrmTrava(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     v->addWidget(grade_, 1);
 
     auto* linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("Mês da Trava")));
     cbMes_ = new QComboBox;
     for (int m = 0; m <= 12; ++m)
         cbMes_->addItem(opcaoMesTrava(m), m);
+    linha->addWidget(kavro::ui::rotulo(QStringLiteral("&Mês da Trava"), cbMes_));
     linha->addWidget(cbMes_);
     linha->addSpacing(16);
     lbTrava_ = new QLabel;
@@ -160,11 +155,16 @@ void TFrmTrava::salvar() {
                                 QString::fromStdString(nova->toText()) +
                                 QStringLiteral(" para a Empresa ") +
                                 QString::fromStdString(e->numero()) + QStringLiteral(" "),
-                            false, kAviso))
+                            false, kAviso)) {
+            carregar(); // the list shows the lock as it stands, not the month refused
             return;
+        }
         break;
     case DecisaoTrava::ExigeLiberacao:
-        if (!liberarComChave(desafio)) return;
+        if (!liberarComChave(desafio)) {
+            carregar();
+            return;
+        }
         break;
     }
 

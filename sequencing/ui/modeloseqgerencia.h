@@ -4,7 +4,7 @@
 
 #include "sequencing/registro.h"
 
-#include <QAbstractTableModel>
+#include "shell/ui/modelotabela.h"
 
 #include <functional>
 #include <set>
@@ -12,7 +12,7 @@
 
 namespace kavro::seq::ui {
 
-class ModeloSeqGerencia : public QAbstractTableModel {
+class ModeloSeqGerencia : public kavro::ui::ModeloTabela {
     Q_OBJECT
 public:
     enum Coluna { IdPessoa, Ano, Tabela, Mes, UltSeq, NumColunas };
@@ -27,14 +27,10 @@ public:
     // The rows whose number the user changed, with the new number.
     std::vector<LinhaSeq> alteradas() const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
+    int contarLinhas() const override { return static_cast<int>(linhas_.size()); }
+    bool gravarUltSeq(int linha, const QVariant& valor);
+
     std::function<bool(const LinhaSeq&)> podeEditar_;
     std::vector<LinhaSeq> linhas_;
     std::set<size_t> alteradas_;

@@ -13,6 +13,27 @@ QString textoData(const std::optional<db::Date>& d) {
 
 } // namespace
 
+ModeloTravas::ModeloTravas(QObject* parent) : ModeloTabela(parent) {
+    const auto centro = Qt::AlignCenter;
+    declararColunas({
+        {.titulo = QStringLiteral("Entidade"),
+         .valor = [this](int i) { return QString::fromStdString(entidade(i)->numero()); },
+         .alinhamento = centro,
+         .largura = 70},
+        {.titulo = QStringLiteral("Nome da Entidade"),
+         .valor = [this](int i) { return fromCp1252(entidade(i)->nome); },
+         .esticar = true},
+        {.titulo = QStringLiteral("Trava"),
+         .valor = [this](int i) { return textoData(entidade(i)->trava); },
+         .alinhamento = centro,
+         .largura = 100},
+        {.titulo = QStringLiteral("Trava Diário"),
+         .valor = [this](int i) { return textoData(entidade(i)->travadiario); },
+         .alinhamento = centro,
+         .largura = 100},
+    });
+}
+
 void ModeloTravas::carregar(std::vector<Entidade> entidades) {
     beginResetModel();
     linhas_ = std::move(entidades);
@@ -22,38 +43,6 @@ void ModeloTravas::carregar(std::vector<Entidade> entidades) {
 const Entidade* ModeloTravas::entidade(int linha) const {
     if (linha < 0 || linha >= rowCount()) return nullptr;
     return &linhas_[static_cast<size_t>(linha)];
-}
-
-int ModeloTravas::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(linhas_.size());
-}
-
-int ModeloTravas::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : NumColunas;
-}
-
-QVariant ModeloTravas::data(const QModelIndex& index, int role) const {
-    const Entidade* e = entidade(index.row());
-    if (!e || !index.isValid()) return {};
-    if (role == Qt::TextAlignmentRole && index.column() != Nome) return QVariant(Qt::AlignCenter);
-    if (role != Qt::DisplayRole) return {};
-    switch (index.column()) {
-    case Empresa:
-        return QString::fromStdString(e->numero());
-    case Nome:
-        return fromCp1252(e->nome);
-    case Trava:
-        return textoData(e->trava);
-    case TravaDiario:
-        return textoData(e->travadiario);
-    }
-    return {};
-}
-
-QVariant ModeloTravas::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titulos[] = {"Entidade", "Nome da Entidade", "Trava", "Trava Diário"};
-    return section >= 0 && section < NumColunas ? QString::fromUtf8(titulos[section]) : QVariant();
 }
 
 } // namespace kavro::seq::ui

@@ -3,28 +3,25 @@
 
 #include "shell/entidades.h"
 
-#include <QAbstractTableModel>
+#include "shell/ui/modelotabela.h"
 
 #include <vector>
 
 namespace kavro::seq::ui {
 
-class ModeloTravas : public QAbstractTableModel {
+class ModeloTravas : public kavro::ui::ModeloTabela {
     Q_OBJECT
 public:
     enum Coluna { Empresa, Nome, Trava, TravaDiario, NumColunas };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ModeloTravas(QObject* parent = nullptr);
 
     void carregar(std::vector<Entidade> entidades);
     const Entidade* entidade(int linha) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
+    int contarLinhas() const override { return static_cast<int>(linhas_.size()); }
+
     std::vector<Entidade> linhas_;
 };
 

@@ -1,6 +1,7 @@
 #include "sequencing/ui/relatorioajuda.h"
 
-#include <QPrintPreviewDialog>
+#include "shell/ui/previa.h"
+
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,12 +30,8 @@ std::unique_ptr<QTextDocument> documentoRelatorio(const QString& titulo,
 
 void visualizarRelatorio(const QString& titulo, const QStringList& linhas, QWidget* parent) {
     const auto doc = documentoRelatorio(titulo, linhas);
-    QPrinter impressora(QPrinter::HighResolution);
-    QPrintPreviewDialog previa(&impressora, parent);
-    previa.setWindowTitle(titulo);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested,
-                     [&doc](QPrinter* p) { doc->print(p); });
-    previa.exec();
+    kavro::ui::mostrarPrevia(
+        titulo, [&doc](QPrinter* p) { doc->print(p); }, parent);
 }
 
 } // namespace kavro::seq::ui

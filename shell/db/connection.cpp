@@ -1,5 +1,7 @@
 #include "shell/db/connection.h"
 
+#include "shell/db/fbdono.h"
+
 #include <firebird/Interface.h>
 #include <ibase.h>
 
@@ -66,8 +68,8 @@ template <typename F> auto guarded(F&& f) {
 
 std::vector<unsigned char> buildDpb(const ConnectParams& p, int pageSize, bool create) {
     return guarded([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* dpb =
-            master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        detail::Dono<IXpbBuilder> dpb(
+            master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0));
         if (!p.user.empty()) dpb->insertString(st, isc_dpb_user_name, p.user.c_str());
         if (!p.password.empty()) dpb->insertString(st, isc_dpb_password, p.password.c_str());
         dpb->insertString(st, isc_dpb_lc_ctype, p.charset.c_str());
@@ -78,9 +80,7 @@ std::vector<unsigned char> buildDpb(const ConnectParams& p, int pageSize, bool c
             dpb->insertString(st, isc_dpb_set_db_charset, "WIN1252");
         }
         const unsigned char* b = dpb->getBuffer(st);
-        std::vector<unsigned char> out(b, b + dpb->getBufferLength(st));
-        dpb->dispose();
-        return out;
+        return std::vector<unsigned char>(b, b + dpb->getBufferLength(st));
     });
 }
 
@@ -108,17 +108,8 @@ namespace detail {
 
 struct TxState {
     std::shared_ptr<Connection> connection;
-    ITransaction* tra = nullptr;
+    Dono<ITransaction> tra; // rolled back when it ends neither committed nor rolled back
 
-    ~TxState() {
-        if (!tra) return;
-        try {
-            guarded([&](ThrowStatusWrapper* st) { tra->rollback(st); });
-        } catch (...) {
-            tra->release();
-        }
-        tra = nullptr;
-    }
     void check() const {
         if (!tra) raiseOurs("transação já encerrada");
     }
@@ -126,31 +117,17 @@ struct TxState {
 
 struct StatementState {
     std::shared_ptr<TxState> tx;
-    IStatement* stmt = nullptr;
-    IMessageMetadata* inMeta = nullptr;
-    IMessageMetadata* outMeta = nullptr;
+    Dono<IStatement> stmt;
+    Dono<IMessageMetadata> inMeta;
+    Dono<IMessageMetadata> outMeta;
     unsigned outLength = 0;
     unsigned type = 0;
     std::vector<Column> columns;
 
-    ~StatementState() {
-        if (outMeta) outMeta->release();
-        if (inMeta) inMeta->release();
-        if (stmt) {
-            try {
-                guarded([&](ThrowStatusWrapper* st) { stmt->free(st); });
-            } catch (...) {
-                stmt->release();
-            }
-        }
-    }
-
     struct Input {
-        IMessageMetadata* meta = nullptr;
+        Dono<IMessageMetadata> meta;
         std::vector<unsigned char> buffer;
-        ~Input() {
-            if (meta) meta->release();
-        }
+        unsigned char* data() { return buffer.empty() ? nullptr : buffer.data(); }
     };
 
     // Describes each parameter as the type of the value bound to it; the server converts.
@@ -161,7 +138,7 @@ struct StatementState {
                 raiseOurs("número de parâmetros incorreto: a instrução espera " +
                           std::to_string(count) + ", recebeu " + std::to_string(params.size()));
             if (count == 0) return;
-            IMetadataBuilder* b = inMeta->getBuilder(st);
+            Dono<IMetadataBuilder> b(inMeta->getBuilder(st));
             for (unsigned i = 0; i < count; ++i) {
                 const Param& p = params[i];
                 if (std::holds_alternative<std::int64_t>(p)) {
@@ -188,8 +165,7 @@ struct StatementState {
                     b->setType(st, i, inMeta->getType(st, i) | 1);
                 }
             }
-            in.meta = b->getMetadata(st);
-            b->release();
+            in.meta.reset(b->getMetadata(st));
             in.buffer.assign(in.meta->getMessageLength(st), 0);
             for (unsigned i = 0; i < count; ++i) {
                 unsigned char* data = in.buffer.data() + in.meta->getOffset(st, i);
@@ -216,8 +192,8 @@ struct StatementState {
                     std::memcpy(data, &v, 8);
                 } else if (auto* bl = std::get_if<BlobBytes>(&p)) {
                     ISC_QUAD id;
-                    IBlob* blob =
-                        tx->connection->handle()->createBlob(st, tx->tra, &id, 0, nullptr);
+                    Dono<IBlob> blob(
+                        tx->connection->handle()->createBlob(st, tx->tra.get(), &id, 0, nullptr));
                     std::size_t pos = 0;
                     while (pos < bl->bytes.size()) {
                         const unsigned n = static_cast<unsigned>(
@@ -225,7 +201,7 @@ struct StatementState {
                         blob->putSegment(st, n, bl->bytes.data() + pos);
                         pos += n;
                     }
-                    blob->close(st);
+                    blob.encerrar([&](IBlob* b) { b->close(st); });
                     std::memcpy(data, &id, 8);
                 } else {
                     *null = -1;
@@ -314,9 +290,9 @@ Transaction::Transaction(std::shared_ptr<Connection> connection, TxMode mode)
         tpb.insert(tpb.end(), {isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait});
         break;
     }
-    state_->tra = guarded([&](ThrowStatusWrapper* st) {
+    state_->tra.reset(guarded([&](ThrowStatusWrapper* st) {
         return state_->connection->handle()->startTransaction(st, tpb.size(), tpb.data());
-    });
+    }));
 }
 
 Transaction::~Transaction() = default;
@@ -325,19 +301,20 @@ Transaction& Transaction::operator=(Transaction&&) noexcept = default;
 
 void Transaction::commit() {
     state_->check();
-    guarded([&](ThrowStatusWrapper* st) { state_->tra->commit(st); });
-    state_->tra = nullptr;
+    guarded([&](ThrowStatusWrapper* st) {
+        state_->tra.encerrar([&](ITransaction* t) { t->commit(st); });
+    });
 }
 
 void Transaction::rollback() {
     if (!state_ || !state_->tra) return;
-    ITransaction* t = state_->tra;
-    state_->tra = nullptr;
-    guarded([&](ThrowStatusWrapper* st) { t->rollback(st); });
+    guarded([&](ThrowStatusWrapper* st) {
+        state_->tra.encerrar([&](ITransaction* t) { t->rollback(st); });
+    });
 }
 
 bool Transaction::isActive() const {
-    return state_ && state_->tra;
+    return state_ && static_cast<bool>(state_->tra);
 }
 
 Connection& Transaction::connection() const {
@@ -365,11 +342,11 @@ Statement::Statement(std::shared_ptr<detail::TxState> tx, std::string_view sql)
     auto& s = *state_;
     const std::string text(sql);
     guarded([&](ThrowStatusWrapper* st) {
-        s.stmt = s.tx->connection->handle()->prepare(st, s.tx->tra, 0, text.c_str(), 3,
-                                                     IStatement::PREPARE_PREFETCH_METADATA);
+        s.stmt.reset(s.tx->connection->handle()->prepare(st, s.tx->tra.get(), 0, text.c_str(), 3,
+                                                         IStatement::PREPARE_PREFETCH_METADATA));
         s.type = s.stmt->getType(st);
-        s.inMeta = s.stmt->getInputMetadata(st);
-        s.outMeta = s.stmt->getOutputMetadata(st);
+        s.inMeta.reset(s.stmt->getInputMetadata(st));
+        s.outMeta.reset(s.stmt->getOutputMetadata(st));
         s.outLength = s.outMeta->getMessageLength(st);
         const unsigned n = s.outMeta->getCount(st);
         s.columns.reserve(n);
@@ -403,14 +380,13 @@ std::uint64_t Statement::execute(const Params& params) {
     std::vector<unsigned char> out(s.outLength);
     return guarded([&](ThrowStatusWrapper* st) {
         if (s.type == isc_info_sql_stmt_select) {
-            IResultSet* rs =
-                s.stmt->openCursor(st, s.tx->tra, in.meta,
-                                   in.buffer.empty() ? nullptr : in.buffer.data(), s.outMeta, 0);
-            rs->close(st);
+            detail::Dono<IResultSet> rs(s.stmt->openCursor(st, s.tx->tra.get(), in.meta.get(),
+                                                           in.data(), s.outMeta.get(), 0));
+            rs.encerrar([&](IResultSet* r) { r->close(st); });
             return std::uint64_t{0};
         }
-        s.stmt->execute(st, s.tx->tra, in.meta, in.buffer.empty() ? nullptr : in.buffer.data(),
-                        s.outMeta, out.empty() ? nullptr : out.data());
+        s.stmt->execute(st, s.tx->tra.get(), in.meta.get(), in.data(), s.outMeta.get(),
+                        out.empty() ? nullptr : out.data());
         return static_cast<std::uint64_t>(s.stmt->getAffectedRecords(st));
     });
 }
@@ -420,7 +396,7 @@ std::uint64_t Statement::execute(const Params& params) {
 struct Cursor::Impl {
     std::shared_ptr<detail::StatementState> stmt;
     std::shared_ptr<detail::TxState> ownTx; // automatic transaction, committed on close
-    IResultSet* rs = nullptr;
+    detail::Dono<IResultSet> rs;
     std::vector<unsigned char> row;
     bool singleton = false; // EXECUTE PROCEDURE / RETURNING: one row already in 'row'
     bool singletonRead = false;
@@ -442,21 +418,12 @@ struct Cursor::Impl {
     }
 
     void finish() {
-        if (rs) {
-            IResultSet* r = rs;
-            rs = nullptr;
-            try {
-                guarded([&](ThrowStatusWrapper* st) { r->close(st); });
-            } catch (...) {
-                r->release();
-            }
-        }
+        rs.reset(); // closed, or released when closing fails
         open = false;
-        if (ownTx && ownTx->tra) {
-            ITransaction* t = ownTx->tra;
-            ownTx->tra = nullptr;
-            guarded([&](ThrowStatusWrapper* st) { t->commit(st); });
-        }
+        if (ownTx && ownTx->tra)
+            guarded([&](ThrowStatusWrapper* st) {
+                ownTx->tra.encerrar([&](ITransaction* t) { t->commit(st); });
+            });
     }
 };
 
@@ -484,12 +451,11 @@ Cursor Statement::open(const Params& params) {
     s.bind(params, in);
     guarded([&](ThrowStatusWrapper* st) {
         if (s.type == isc_info_sql_stmt_select || s.type == isc_info_sql_stmt_select_for_upd) {
-            impl.rs =
-                s.stmt->openCursor(st, s.tx->tra, in.meta,
-                                   in.buffer.empty() ? nullptr : in.buffer.data(), s.outMeta, 0);
+            impl.rs.reset(s.stmt->openCursor(st, s.tx->tra.get(), in.meta.get(), in.data(),
+                                             s.outMeta.get(), 0));
         } else {
-            s.stmt->execute(st, s.tx->tra, in.meta, in.buffer.empty() ? nullptr : in.buffer.data(),
-                            s.outMeta, impl.row.empty() ? nullptr : impl.row.data());
+            s.stmt->execute(st, s.tx->tra.get(), in.meta.get(), in.data(), s.outMeta.get(),
+                            impl.row.empty() ? nullptr : impl.row.data());
             impl.singleton = !s.columns.empty();
         }
     });
@@ -696,7 +662,7 @@ std::string Cursor::blob(int i) const {
     auto& tx = *impl_->stmt->tx;
     tx.check();
     return guarded([&](ThrowStatusWrapper* st) {
-        IBlob* b = tx.connection->handle()->openBlob(st, tx.tra, &id, 0, nullptr);
+        detail::Dono<IBlob> b(tx.connection->handle()->openBlob(st, tx.tra.get(), &id, 0, nullptr));
         std::string out;
         char buf[32768];
         for (;;) {
@@ -707,7 +673,7 @@ std::string Cursor::blob(int i) const {
             else
                 break;
         }
-        b->close(st);
+        b.encerrar([&](IBlob* blob) { blob->close(st); });
         return out;
     });
 }
@@ -762,7 +728,8 @@ std::string Cursor::text(int i) const {
 }
 
 Cursor Connection::query(std::string_view sql, const Params& params) {
-    Transaction tx = begin(TxMode::ReadCommitted);
+    // Read-only: a write slipped into an automatic query is refused by the server.
+    Transaction tx = begin(TxMode::ReadCommittedReadOnly);
     Cursor c = tx.query(sql, params);
     // The cursor keeps the transaction alive and commits it when done.
     c.impl_->ownTx = tx.state_;

@@ -61,7 +61,8 @@ public:
     Transaction begin(TxMode mode = TxMode::ReadCommitted);
 
     // Automatic transactions: each call runs in its own read-committed transaction,
-    // committed when the statement (or the cursor) is done.
+    // committed when the statement (or the cursor) is done. execute's transaction writes;
+    // query's is read-only, so a write needs execute or an explicit transaction.
     std::uint64_t execute(std::string_view sql, const Params& params = {});
     Cursor query(std::string_view sql, const Params& params = {});
 

@@ -1,5 +1,8 @@
 #include "shell/ui/frmprincipal.h"
 
+#include "shell/ui/legenda.h"
+#include "shell/ui/tabulacao.h"
+
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
@@ -164,6 +167,7 @@ void TFrmPrincipalKAVRO::abrirJanelaInterna(QWidget* janela) {
         fundo_->show();
     });
     janela->show();
+    ui::ordenarTabulacao(*janela);
     janela->setFocus();
     areaCentral_->setUpdatesEnabled(true);
 }
@@ -191,7 +195,8 @@ QToolButton* TFrmPrincipalKAVRO::adicionar(QToolBox* barra, std::map<QString, QV
     }
     if (legenda.isNull()) return nullptr;
     auto* b = new QToolButton;
-    b->setText(legenda);
+    b->setText(ui::legendaExibida(legenda));
+    b->setProperty(ui::kLegenda, legenda);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setMinimumHeight(40);

@@ -118,6 +118,77 @@ TEST_F(Connected, ProceduresAndReturningGiveOneRow) {
     EXPECT_EQ(s.text(0), "a;b");
 }
 
+TEST_F(Connected, AutomaticQueriesCannotWrite) {
+    runScript(*c, "CREATE TABLE W (ID INTEGER);\n"
+                  "SET TERM ^ ;\n"
+                  "CREATE PROCEDURE GRAVA (X INTEGER) RETURNS (Y INTEGER) AS BEGIN "
+                  "INSERT INTO W VALUES (:X); Y = X; END^\n"
+                  "SET TERM ; ^\n");
+    c->execute("INSERT INTO W VALUES (1)");
+    const char* writes[] = {
+        "UPDATE W SET ID = ID + 1 RETURNING ID",
+        "INSERT INTO W VALUES (?) RETURNING ID",
+        "EXECUTE PROCEDURE GRAVA(?)",
+        "DELETE FROM W WHERE ID < ?",
+    };
+    for (const char* sql : writes) {
+        SCOPED_TRACE(sql);
+        const Params p =
+            std::string(sql).find('?') == std::string::npos ? Params{} : Params{std::int64_t{7}};
+        EXPECT_THROW(
+            {
+                auto r = c->query(sql, p);
+                r.next();
+            },
+            DbError);
+    }
+    auto r = c->query("SELECT COUNT(*), MAX(ID) FROM W");
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.integer(0), 1);
+    EXPECT_EQ(r.integer(1), 1);
+    // The same writes go through execute or an explicit transaction.
+    EXPECT_EQ(c->execute("UPDATE W SET ID = ID + 1"), 1u);
+    Transaction tx = c->begin();
+    auto g = tx.query("EXECUTE PROCEDURE GRAVA(?)", {std::int64_t{5}});
+    ASSERT_TRUE(g.next());
+    EXPECT_EQ(g.integer("Y"), 5);
+}
+
+// Statements and transactions the attachment still holds, as the server counts them.
+static std::int64_t heldByThisAttachment(Connection& c, const char* table) {
+    auto r = c.query(std::string("SELECT COUNT(*) FROM ") + table +
+                     " WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    r.next();
+    return r.integer(0);
+}
+
+TEST_F(Connected, FailingCallsLeaveNoStatementNorTransactionBehind) {
+    c->execute("CREATE TABLE L (K INTEGER NOT NULL PRIMARY KEY, X BLOB SUB_TYPE TEXT)");
+    c->execute("INSERT INTO L VALUES (1, NULL)");
+    const auto statements = heldByThisAttachment(*c, "MON$STATEMENTS");
+    const auto transactions = heldByThisAttachment(*c, "MON$TRANSACTIONS");
+    for (int round = 0; round < 25; ++round) {
+        EXPECT_THROW(c->query("SELECT NADA FROM NAO_EXISTE"), DbError);
+        EXPECT_THROW(c->execute("INSERT INTO L (K) VALUES (?)", {}), DbError); // too few values
+        EXPECT_THROW(c->execute("INSERT INTO L VALUES (?, ?)",
+                                {std::int64_t{1}, BlobBytes{std::string(40000, 'b')}}),
+                     DbError); // the blob is written before the key is refused
+        EXPECT_THROW(c->query("UPDATE L SET K = K RETURNING K"), DbError);
+        EXPECT_THROW(
+            {
+                auto r = c->query("SELECT 1 / (K - 1) FROM L");
+                while (r.next()) {
+                }
+            },
+            DbError); // fails while fetching
+        Transaction tx = c->begin();
+        auto insert = tx.prepare("INSERT INTO L VALUES (?, ?)");
+        EXPECT_THROW(insert.execute({std::int64_t{1}, std::string("x")}), DbError);
+    }
+    EXPECT_EQ(heldByThisAttachment(*c, "MON$STATEMENTS"), statements);
+    EXPECT_EQ(heldByThisAttachment(*c, "MON$TRANSACTIONS"), transactions);
+}
+
 TEST(Connection, MissingFileAndWrongServerFailCleanly) {
     TempDir dir;
     ConnectParams p;

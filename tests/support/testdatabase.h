@@ -2,8 +2,8 @@
 // Fresh suite databases for tests: a template is built once per schema (shared by every
 // test program of the run) and copied for each test.
 
+#include "db/suitedatabase.h"
 #include "shell/db/connection.h"
-#include "shell/suitedatabase.h"
 
 #include <filesystem>
 #include <memory>

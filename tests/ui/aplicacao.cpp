@@ -1,4 +1,7 @@
 // Windows need a QApplication for the whole test program (offscreen platform).
+#include "shell/traducaoqt.h"
+#include "shell/ui/tabulacao.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,7 +13,12 @@ public:
     void SetUp() override {
         // The tests never need a display, whatever the runner's environment says.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QApplication::instance()) app_ = new QApplication(argc_, argv_);
+        if (!QApplication::instance()) {
+            app_ = new QApplication(argc_, argv_);
+            // As the program does: Qt's texts in Portuguese, tab order in every window.
+            kavro::carregarTraducaoQt(*app_);
+            kavro::ui::instalarOrdemDeTabulacao(*app_);
+        }
     }
     void TearDown() override {
         delete app_;

@@ -6,6 +6,7 @@
 #include "sequencing/ui/relatorioajuda.h"
 #include "shell/ui/frmaguarde.h"
 #include "shell/ui/frmprincipal.h"
+#include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -338,8 +339,11 @@ TEST(JanelaAtualizacaoPrincipal, BotaoDoGeradorAbreAJanelaModal) {
     seq::ui::registrarJanelaAtualizacao(principal, sessao.dm());
     QToolButton* botao = nullptr;
     for (auto* b : principal.findChildren<QToolButton*>())
-        if (b->text() == QStringLiteral("  Atualizar Seq.  \n  Arquivos     ")) botao = b;
+        if (kavro::ui::legendaDe(*b) == QStringLiteral("  Atualizar Seq.  \n  Arquivos     "))
+            botao = b;
     ASSERT_NE(botao, nullptr);
+    // Shown without the padding blanks, so the two lines sit centred.
+    EXPECT_EQ(botao->text(), QStringLiteral("Atualizar Seq.\nArquivos"));
 
     QString aberta;
     bool modal = false;

@@ -2,6 +2,7 @@
 #include "engine/remessa.h"
 #include "engine/ui/frmgeraarquivos.h"
 #include "engine/ui/modeloarquivos.h"
+#include "engine/visualizadorlog.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QAbstractItemModel>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -228,6 +230,21 @@ TEST_F(GeradorJanela, GeracaoPreencheAGradeEAvisaOFim) {
         EXPECT_EQ(fim, QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o relatório "
                                       "de Log de erros."));
         EXPECT_FALSE(w->botaoLog()->isHidden());
+        // Only the modules whose saved log holds findings are marked in the menu.
+        const auto& entradas = entradasLog();
+        const auto acoes = w->botaoLog()->menu()->actions();
+        ASSERT_EQ(acoes.size(), static_cast<qsizetype>(entradas.size()));
+        int marcadas = 0;
+        for (qsizetype i = 0; i < acoes.size(); ++i) {
+            LogErros log;
+            const bool comErros =
+                carregarLog(sessao.dm().config().dataFolder(), entradas[static_cast<size_t>(i)],
+                            log) == EstadoLog::ComErros;
+            EXPECT_EQ(acoes[i]->font().bold(), comErros) << acoes[i]->text().toStdString();
+            marcadas += comErros ? 1 : 0;
+        }
+        EXPECT_GT(marcadas, 0);
+        EXPECT_LT(marcadas, acoes.size()) << "a module that ran clean is not marked";
     } else {
         EXPECT_EQ(fim, QStringLiteral("Arquivos gerados com sucesso."));
         EXPECT_TRUE(w->botaoLog()->isHidden());

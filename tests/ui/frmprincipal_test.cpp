@@ -1,4 +1,5 @@
 #include "shell/ui/frmprincipal.h"
+#include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QLabel>
@@ -44,6 +45,8 @@ TEST_F(JanelaPrincipal, BotaoRegistradoAbreSuaJanelaNoGrupo) {
                                           QStringLiteral("Entidades          "), nullptr);
     EXPECT_EQ(w.barraSimAm()->count(), 2); // the generator group is not made twice
     EXPECT_EQ(w.barraSimAm()->itemText(1), QStringLiteral("Configurações"));
+    EXPECT_EQ(b->text(), QStringLiteral("Gerador  Mensal")); // the padding is not shown
+    EXPECT_EQ(kavro::ui::legendaDe(*outro), QStringLiteral("Entidades          "));
     b->click();
     EXPECT_EQ(recebido, &w);
     outro->click(); // a button without a window does nothing

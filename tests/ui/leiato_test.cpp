@@ -7,6 +7,7 @@
 #include "layouts/cadastros/ui/modeloleidiarias.h"
 #include "layouts/cadastros/ui/modelopublicacoes.h"
 #include "shell/ui/frmprincipal.h"
+#include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QCheckBox>
@@ -251,7 +252,7 @@ TEST_F(JanelaLeiAto, BotoesNoGrupoModuloCadastros) {
     registrarJanelasLeis(principal, sessao.dm());
     QStringList legendas;
     for (auto* b : principal.barraSimAm()->findChildren<QToolButton*>())
-        legendas << b->text();
+        legendas << kavro::ui::legendaDe(*b);
     for (const char* l :
          {"Leis e Atos             ", "Lei Diária                ", "Leis Diversas        "})
         EXPECT_TRUE(legendas.contains(QString::fromUtf8(l))) << l;
@@ -311,6 +312,28 @@ TEST_F(JanelaLeiDiarias, CriaOArquivoRecusaConcessaoPorLeiSalvaERecarrega) {
     EXPECT_EQ(l.Data, data(2023, 3, 10));
     EXPECT_EQ(l.DataPubLei, data(2023, 3, 12));
     EXPECT_EQ(l.TipoDocumento, QStringLiteral("3 - Decreto"));
+}
+
+TEST_F(JanelaLeiDiarias, LinhaDeixadaVaziaERecusadaENadaGrava) {
+    LeiDiaria d;
+    d.Lei = "7";
+    gravarLeiDiarias(caminhoLeiDiarias(dir()), {d});
+    TFrmLeiDiarias w(dir());
+    w.show();
+    const int vazia = w.incluir();
+    w.grade()->setCurrentIndex(w.modelo().index(0, 0));
+    EXPECT_FALSE(w.salvar());
+    ASSERT_FALSE(mensagens.vistas.empty());
+    EXPECT_EQ(mensagens.vistas.back().titulo, QStringLiteral("Erro de Digitação"));
+    EXPECT_FALSE(mensagens.mostrou(QStringLiteral("Dados Salvos com Sucesso")));
+    EXPECT_EQ(w.grade()->currentIndex().row(), vazia); // the empty row is shown to the user
+    EXPECT_EQ(lerLeiDiarias(w.arquivo()).size(), 1u);
+
+    // One field typed is enough for the row to be kept.
+    EXPECT_TRUE(w.modelo().setData(w.modelo().index(vazia, ModeloLeiDiarias::Lei),
+                                   QStringLiteral("8"), Qt::EditRole));
+    EXPECT_TRUE(w.salvar());
+    EXPECT_EQ(lerLeiDiarias(w.arquivo()).size(), 2u);
 }
 
 TEST_F(JanelaLeiDiarias, ExcluirCancelarESairPerguntamAntesDePerderDigitacao) {

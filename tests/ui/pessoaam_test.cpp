@@ -3,13 +3,16 @@
 #include "layouts/cadastros/ui/frmpessoaam.h"
 #include "layouts/cadastros/ui/janelaspessoas.h"
 #include "layouts/cadastros/ui/modelocandidatos.h"
+#include "layouts/cadastros/ui/modelopessoas.h"
 #include "shell/ui/frmprincipal.h"
+#include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -114,10 +117,10 @@ TEST_F(JanelaPessoas, AbreNoCadastroEmConsultaMostrandoALinhaEOMunicipio) {
 
 TEST_F(JanelaPessoas, OBotaoDoModuloCadastrosAbreAJanelaMaximizadaDentroDaPrincipal) {
     TFrmPrincipalKAVRO principal(sessao.dm());
-    ui::registrarJanelasPessoas(principal, sessao.dm());
+    cadastros::ui::registrarJanelasPessoas(principal, sessao.dm());
     QToolButton* botao = nullptr;
     for (auto* b : principal.barraSimAm()->findChildren<QToolButton*>())
-        if (b->text() == QStringLiteral("Pessoas                 ")) botao = b;
+        if (kavro::ui::legendaDe(*b) == QStringLiteral("Pessoas                 ")) botao = b;
     ASSERT_TRUE(botao);
     const int grupo = principal.barraSimAm()->indexOf(botao->parentWidget());
     EXPECT_EQ(principal.barraSimAm()->itemText(grupo), QStringLiteral("Módulo Cadastros"));
@@ -298,6 +301,30 @@ TEST_F(JanelaPessoas, LocalizarFiltraPorCampoEPosicionaNaEscolhida) {
     w.setLocalizador([](QWidget*) { return ChavePessoa{3, "11222333000181"}; });
     w.localizar();
     EXPECT_EQ(w.nome()->text(), QStringLiteral("EMPRESA BOA LTDA"));
+}
+
+TEST_F(JanelaPessoas, EnterNoLocalizarEscolheALinhaDestacada) {
+    // From the search box, the field list and the grid alike: Enter chooses, never cancels.
+    for (int foco = 0; foco < 3; ++foco) {
+        SCOPED_TRACE(foco);
+        TFrmLocPessoaAM dialogo(banco());
+        dialogo.show();
+        dialogo.pesquisar(TFrmLocPessoaAM::CampoEndereco, QStringLiteral("RUA"));
+        ASSERT_EQ(dialogo.linhasVisiveis(), 2);
+        dialogo.grade()->selectRow(1);
+        const QModelIndex destacada = dialogo.grade()->currentIndex();
+        QWidget* alvo = foco == 0   ? static_cast<QWidget*>(dialogo.texto())
+                        : foco == 1 ? static_cast<QWidget*>(dialogo.campo())
+                                    : static_cast<QWidget*>(dialogo.grade());
+        alvo->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &enter);
+        EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+        ASSERT_TRUE(dialogo.escolhida());
+        const QString doc =
+            destacada.siblingAtColumn(cadastros::ui::ModeloPessoas::Documento).data().toString();
+        EXPECT_EQ(QString::fromStdString(dialogo.escolhida()->DOC), doc);
+    }
 }
 
 TEST_F(JanelaPessoas, LocalizarNumRegistroVazioAvisa) {

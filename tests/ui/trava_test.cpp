@@ -4,6 +4,7 @@
 #include "sequencing/ui/janelassequencia.h"
 #include "sequencing/ui/modelotravas.h"
 #include "shell/ui/frmprincipal.h"
+#include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -138,6 +139,7 @@ TEST_F(JanelaTrava, TravarEntidadeSemTravaPerguntaEGravaSoComSim) {
     EXPECT_EQ(mensagens.perguntas[0], pergunta);
     EXPECT_FALSE(travaGravada(2));
     EXPECT_TRUE(mensagens.vistas.empty());
+    EXPECT_EQ(w->mesTrava()->currentIndex(), 0); // still without a lock
 
     mensagens.respostas = {true};
     escolher(1, 2);
@@ -180,6 +182,9 @@ TEST_F(JanelaTrava, VoltarOuTirarATravaExigeChaveEChaveErradaNadaGrava) {
         EXPECT_TRUE(mensagens.mostrou(seq::kMsgChaveInvalida));
         EXPECT_FALSE(mensagens.mostrou(QStringLiteral("Salvo com Sucesso")));
         EXPECT_EQ(travaGravada(1), (db::Date{2024, 3, 31}));
+        // The window shows the lock that stays, not the month the key did not release.
+        EXPECT_EQ(w->mesTrava()->currentIndex(), 3);
+        EXPECT_EQ(w->grade()->currentIndex().row(), 0);
     }
 }
 
@@ -239,7 +244,7 @@ TEST(JanelasSequencia, BotoesDaJanelaPrincipalAbremTravaEGerenciador) {
     auto botao = [&](const QString& legenda) -> QToolButton* {
         QToolButton* achado = nullptr;
         for (auto* b : principal.findChildren<QToolButton*>())
-            if (b->text() == legenda) achado = b;
+            if (kavro::ui::legendaDe(*b) == legenda) achado = b;
         return achado;
     };
     const struct {

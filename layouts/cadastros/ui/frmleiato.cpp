@@ -9,6 +9,8 @@
 #include "shell/db/dberror.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/grade.h"
+#include "shell/ui/tabulacao.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,15 +69,15 @@ TFrmLeiAto::TFrmLeiAto(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     cbCadastro_ = new QComboBox(pesquisa);
     edCodigo_ = new QLineEdit(pesquisa);
     edLeiAto_ = new QLineEdit(pesquisa);
-    gp->addWidget(new QLabel(QStringLiteral("Tipo"), pesquisa), 0, 0);
+    gp->addWidget(kavro::ui::rotulo(QStringLiteral("&Tipo"), cbTipo_, pesquisa), 0, 0);
     gp->addWidget(cbTipo_, 1, 0);
-    gp->addWidget(new QLabel(QStringLiteral("Escopo"), pesquisa), 0, 1);
+    gp->addWidget(kavro::ui::rotulo(QStringLiteral("Esc&opo"), cbEscopo_, pesquisa), 0, 1);
     gp->addWidget(cbEscopo_, 1, 1);
-    gp->addWidget(new QLabel(QStringLiteral("KOLV Cadastro"), pesquisa), 0, 2);
+    gp->addWidget(kavro::ui::rotulo(QStringLiteral("KOLV Ca&dastro"), cbCadastro_, pesquisa), 0, 2);
     gp->addWidget(cbCadastro_, 1, 2);
-    gp->addWidget(new QLabel(QStringLiteral("KOLV Código"), pesquisa), 0, 3);
+    gp->addWidget(kavro::ui::rotulo(QStringLiteral("KOLV Códi&go"), edCodigo_, pesquisa), 0, 3);
     gp->addWidget(edCodigo_, 1, 3);
-    gp->addWidget(new QLabel(QStringLiteral("KOLV Lei/Ato"), pesquisa), 0, 4);
+    gp->addWidget(kavro::ui::rotulo(QStringLiteral("KOLV &Lei/Ato"), edLeiAto_, pesquisa), 0, 4);
     gp->addWidget(edLeiAto_, 1, 4);
     auto* btPesquisar = new QPushButton(QStringLiteral("Pesquisar"), pesquisa);
     gp->addWidget(btPesquisar, 1, 5);
@@ -86,12 +88,8 @@ TFrmLeiAto::TFrmLeiAto(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
 
     grade_ = new QTableView(this);
     grade_->setModel(ordenado_);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSortingEnabled(true);
+    kavro::ui::configurarGrade(*grade_, *modelo_, {.ordenavel = true});
     grade_->sortByColumn(ModeloLeiAto::Codigo, Qt::AscendingOrder);
-    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(grade_, &QTableView::clicked, this, &TFrmLeiAto::cliqueNaGrade);
     connect(grade_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { atoAtual(); });
@@ -100,7 +98,7 @@ TFrmLeiAto::TFrmLeiAto(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     auto* lp = new QVBoxLayout(caixaPub);
     gradePub_ = new QTableView(caixaPub);
     gradePub_->setModel(publicacoes_);
-    gradePub_->horizontalHeader()->setStretchLastSection(true);
+    kavro::ui::configurarGrade(*gradePub_, *publicacoes_, {.editavel = true});
     gradePub_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     lp->addWidget(gradePub_);
     auto* botoesPub = new QHBoxLayout;

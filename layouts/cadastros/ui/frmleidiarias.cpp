@@ -3,6 +3,7 @@
 #include "layouts/cadastros/leiato_diarias.h"
 #include "layouts/cadastros/ui/modeloleidiarias.h"
 #include "shell/messagesink.h"
+#include "shell/ui/grade.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,33 +17,11 @@
 namespace kavro::cadastros::ui {
 namespace {
 
-// A cell chosen from a fixed list.
-class ListaDeEscolha : public QStyledItemDelegate {
-public:
-    ListaDeEscolha(QStringList opcoes, QObject* pai)
-        : QStyledItemDelegate(pai), opcoes_(std::move(opcoes)) {}
-    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override {
-        auto* c = new QComboBox(pai);
-        c->addItems(opcoes_);
-        return c;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
-        auto* c = static_cast<QComboBox*>(editor);
-        c->setCurrentIndex(std::max(0, c->findText(indice.data(Qt::EditRole).toString())));
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* modelo,
-                      const QModelIndex& indice) const override {
-        modelo->setData(indice, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
-    }
-
-private:
-    QStringList opcoes_;
-};
-
 const QString kPerguntaCancelar =
     QStringLiteral("Deseja realmente cancelar a digitação sem salvar");
 const QString kTituloCancelar = QStringLiteral("Deseja Cancelar?");
+const QString kLinhaVazia =
+    QStringLiteral("Linha sem dados: informe a Lei de Diárias ou exclua a linha (tecla Delete).");
 
 } // namespace
 
@@ -53,12 +32,7 @@ TFrmLeiDiarias::TFrmLeiDiarias(const QString& pastaDados, QWidget* parent)
     modelo_ = new ModeloLeiDiarias(this);
     grade_ = new QTableView(this);
     grade_->setModel(modelo_);
-    grade_->setItemDelegateForColumn(
-        ModeloLeiDiarias::TipoDocumento,
-        new ListaDeEscolha(ModeloLeiDiarias::tiposDocumento(), grade_));
-    grade_->setItemDelegateForColumn(ModeloLeiDiarias::TipoLei,
-                                     new ListaDeEscolha(ModeloLeiDiarias::tiposLei(), grade_));
-    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    kavro::ui::configurarGrade(*grade_, *modelo_, {.editavel = true});
     grade_->installEventFilter(this);
 
     auto* botoes = new QHBoxLayout;
@@ -109,7 +83,15 @@ int TFrmLeiDiarias::incluir() {
 }
 
 bool TFrmLeiDiarias::salvar() {
-    for (const auto& l : modelo_->linhas())
+    const auto& linhas = modelo_->linhas();
+    for (size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i] == LeiDiaria{}) {
+            // A row included and never typed in would be stored as a law without a number.
+            grade_->setCurrentIndex(modelo_->index(static_cast<int>(i), 0));
+            messages().show(MessageKind::Error, kLinhaVazia, QStringLiteral("Erro de Digitação"));
+            return false;
+        }
+    for (const auto& l : linhas)
         if (concessaoComLei(l)) {
             messages().show(MessageKind::Error,
                             QStringLiteral("O ato de concessão de Diária não pode existir com o "

@@ -5,6 +5,7 @@
 #include "shell/db/dberror.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/modos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -56,18 +57,18 @@ TFrmLeisDiversas::TFrmLeisDiversas(TDM& dm, QWidget* parent) : QDialog(parent), 
 
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Código"), lbCodigo_);
-    f->addRow(QStringLiteral("Escopo"), cbEscopo_);
-    f->addRow(QStringLiteral("Tipo de Documento"), cbTipo_);
-    f->addRow(QStringLiteral("Número da Lei"), edLei_);
-    f->addRow(QStringLiteral("Data da Lei"), edDtLei_);
-    f->addRow(QStringLiteral("Ano da Lei"), edAnoLei_);
-    f->addRow(QStringLiteral("Data de Publicação"), edDtPub_);
-    f->addRow(QStringLiteral("Ano de Aplicação"), edAnoIni_);
-    f->addRow(QStringLiteral("Data de Envio ao Legislativo"), edDtEnvio_);
-    f->addRow(QStringLiteral("Data de Aprovação"), edDtAprov_);
-    f->addRow(QStringLiteral("Veículo de Publicação"), edVeiculo_);
-    f->addRow(QStringLiteral("Descrição do Anexo"), edDescrAnexo_);
-    f->addRow(QStringLiteral("Justificativa"), edJustifica_);
+    f->addRow(QStringLiteral("Es&copo"), cbEscopo_);
+    f->addRow(QStringLiteral("&Tipo de Documento"), cbTipo_);
+    f->addRow(QStringLiteral("&Número da Lei"), edLei_);
+    f->addRow(QStringLiteral("&Data da Lei"), edDtLei_);
+    f->addRow(QStringLiteral("&Ano da Lei"), edAnoLei_);
+    f->addRow(QStringLiteral("Data de &Publicação"), edDtPub_);
+    f->addRow(QStringLiteral("Ano de Apl&icação"), edAnoIni_);
+    f->addRow(QStringLiteral("Data de En&vio ao Legislativo"), edDtEnvio_);
+    f->addRow(QStringLiteral("Data de Apr&ovação"), edDtAprov_);
+    f->addRow(QStringLiteral("Veíc&ulo de Publicação"), edVeiculo_);
+    f->addRow(QStringLiteral("Descrição do Ane&xo"), edDescrAnexo_);
+    f->addRow(QStringLiteral("&Justificativa"), edJustifica_);
 
     auto botao = [this](const char* legenda, void (TFrmLeisDiversas::*acao)()) {
         auto* b = new QPushButton(QString::fromUtf8(legenda), this);
@@ -82,6 +83,7 @@ TFrmLeisDiversas::TFrmLeisDiversas(TDM& dm, QWidget* parent) : QDialog(parent), 
     btIncluir_ = botao("Incluir", &TFrmLeisDiversas::incluir);
     btAlterar_ = new QPushButton(QStringLiteral("Alterar"), this);
     btConfirmar_ = new QPushButton(QStringLiteral("Confirmar"), this);
+    btConfirmar_->setObjectName(QStringLiteral("BTNOK"));
     btExcluir_ = new QPushButton(QStringLiteral("Excluir"), this);
     for (auto* b : {btAlterar_, btConfirmar_, btExcluir_})
         b->setAutoDefault(false);
@@ -148,16 +150,11 @@ void TFrmLeisDiversas::mostrar(int indice) {
 
 void TFrmLeisDiversas::modoEdicao(bool sim) {
     editando_ = sim;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             edLei_, edDtLei_, edAnoLei_, edDtPub_, edAnoIni_, edDtEnvio_, edDtAprov_, edVeiculo_,
-             edDescrAnexo_, edJustifica_, cbEscopo_, cbTipo_})
-        w->setEnabled(sim);
-    btIncluir_->setEnabled(!sim);
-    btAlterar_->setEnabled(!sim);
-    btExcluir_->setEnabled(!sim);
-    btConfirmar_->setEnabled(sim);
-    for (auto* b : {btPrimeiro_, btAnterior_, btProximo_, btUltimo_})
-        b->setEnabled(!sim);
+    if (sim)
+        kavro::ui::Modo_Edicao(*this);
+    else
+        kavro::ui::Modo_Consulta(*this);
+    btFechar_->setEnabled(true); // closes while browsing, gives the edit up while editing
 }
 
 void TFrmLeisDiversas::primeiro() {

@@ -1,6 +1,8 @@
 #include "layouts/cadastros/ui/frmlocpessoaam.h"
 
 #include "layouts/cadastros/ui/modelopessoas.h"
+#include "shell/ui/grade.h"
+#include "shell/ui/tabulacao.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -85,18 +87,12 @@ TFrmLocPessoaAM::TFrmLocPessoaAM(db::Connection& conexao, QWidget* parent) : QDi
     grade->aoConfirmar = [this] { confirmar(); };
     grade_ = grade;
     grade_->setModel(filtro_);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->verticalHeader()->hide();
-    grade_->horizontalHeader()->setStretchLastSection(true);
-    grade_->setColumnWidth(ModeloPessoas::Documento, 130);
-    grade_->setColumnWidth(ModeloPessoas::Nome, 280);
-    grade_->setColumnWidth(ModeloPessoas::Endereco, 260);
+    kavro::ui::configurarGrade(*grade_, *modelo_);
     btCancelar_ = new QPushButton(QStringLiteral("Cancelar"));
+    btCancelar_->setAutoDefault(false); // Enter chooses; the button is not the default
 
     auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(QStringLiteral("Pesquisar por:")));
+    topo->addWidget(kavro::ui::rotulo(QStringLiteral("&Pesquisar por:"), cbCampo_));
     topo->addWidget(cbCampo_);
     topo->addWidget(edTexto_, 1);
     auto* rodape = new QHBoxLayout;
@@ -114,6 +110,15 @@ TFrmLocPessoaAM::TFrmLocPessoaAM(db::Connection& conexao, QWidget* parent) : QDi
     connect(btCancelar_, &QPushButton::clicked, this, &TFrmLocPessoaAM::cancelar);
     if (filtro_->rowCount() > 0) grade_->selectRow(0);
     edTexto_->setFocus();
+}
+
+void TFrmLocPessoaAM::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        e->modifiers() == Qt::NoModifier) {
+        confirmar();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TFrmLocPessoaAM::filtrar() {

@@ -41,6 +41,11 @@ public:
     QLineEdit* texto() const { return edTexto_; }
     QTableView* grade() const { return grade_; }
 
+protected:
+    // Enter chooses the highlighted row wherever the cursor stands (the search box, the
+    // field list), as the double click does; only the focused "Cancelar" button cancels.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void filtrar();
 

@@ -7,6 +7,9 @@
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/grade.h"
+#include "shell/ui/modos.h"
+#include "shell/ui/tabulacao.h"
 #include "shell/util_texto.h"
 
 #include <QApplication>
@@ -58,17 +61,6 @@ private:
     QProgressDialog d_;
 };
 
-QTableView* novaGrade() {
-    auto* g = new QTableView;
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(22);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
 QLineEdit* caixaTexto(int tamanho) {
     auto* e = new QLineEdit;
     e->setMaxLength(tamanho);
@@ -113,17 +105,9 @@ QWidget* TFrmPessoaAM::montarCadastro() {
     ordenado_ = new QSortFilterProxyModel(this);
     ordenado_->setSourceModel(modelo_);
     ordenado_->setSortRole(Qt::UserRole);
-    grade_ = novaGrade();
+    grade_ = new QTableView;
     grade_->setModel(ordenado_);
-    grade_->setSortingEnabled(true); // a click on a title sorts by that column
-    grade_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    grade_->setColumnWidth(ModeloPessoas::TipoDoc, 120);
-    grade_->setColumnWidth(ModeloPessoas::Documento, 130);
-    grade_->setColumnWidth(ModeloPessoas::Nome, 260);
-    grade_->setColumnWidth(ModeloPessoas::Endereco, 240);
-    grade_->setColumnWidth(ModeloPessoas::Cep, 80);
-    grade_->setColumnWidth(ModeloPessoas::Uf, 40);
-    grade_->setColumnWidth(ModeloPessoas::Ibge, 70);
+    kavro::ui::configurarGrade(*grade_, *modelo_, {.ordenavel = true}); // a title click sorts
     connect(grade_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { protegido([&] { mostrarAtual(); }); });
 
@@ -160,31 +144,33 @@ QWidget* TFrmPessoaAM::montarCadastro() {
 
     auto* campos = new QGridLayout;
     int linha = 0;
-    const auto rotulo = [](const char* t) { return new QLabel(QString::fromUtf8(t)); };
-    campos->addWidget(rotulo("Tipo de Documento"), linha, 0);
+    const auto rotulo = [](const char* t, QWidget* campo) {
+        return kavro::ui::rotulo(QString::fromUtf8(t), campo);
+    };
+    campos->addWidget(rotulo("&Tipo de Documento", cbTipo_), linha, 0);
     campos->addWidget(cbTipo_, linha, 1);
-    campos->addWidget(rotulo("Documento"), linha, 2);
+    campos->addWidget(rotulo("&Documento", edDoc_), linha, 2);
     campos->addWidget(edDoc_, linha, 3);
     campos->addWidget(ckFolha_, linha, 4);
     ++linha;
-    campos->addWidget(rotulo("Nome"), linha, 0);
+    campos->addWidget(rotulo("&Nome", edNome_), linha, 0);
     campos->addWidget(edNome_, linha, 1, 1, 3);
     campos->addWidget(ckGerado_, linha, 4);
     ++linha;
-    campos->addWidget(rotulo("Endereço"), linha, 0);
+    campos->addWidget(rotulo("End&ereço", edEndereco_), linha, 0);
     campos->addWidget(edEndereco_, linha, 1, 1, 3);
     campos->addWidget(ckExcluido_, linha, 4);
     ++linha;
     auto* lugar = new QHBoxLayout;
     lugar->addWidget(edUf_);
-    lugar->addWidget(rotulo("CEP"));
+    lugar->addWidget(rotulo("CE&P", edCep_));
     lugar->addWidget(edCep_);
-    lugar->addWidget(rotulo("Município (IBGE)"));
+    lugar->addWidget(rotulo("&Município (IBGE)", cbMunicipio_));
     lugar->addWidget(cbMunicipio_, 1);
-    campos->addWidget(rotulo("UF"), linha, 0);
+    campos->addWidget(rotulo("&UF", edUf_), linha, 0);
     campos->addLayout(lugar, linha, 1, 1, 3);
     auto* data = new QHBoxLayout;
-    data->addWidget(rotulo("Data gerado p/ TCE"));
+    data->addWidget(rotulo("Data &gerado p/ TCE", edDataGerado_));
     data->addWidget(edDataGerado_);
     campos->addLayout(data, linha, 4);
     campos->setColumnStretch(3, 1);
@@ -197,7 +183,9 @@ QWidget* TFrmPessoaAM::montarCadastro() {
     btAlterar_ = new QPushButton(QStringLiteral("Alterar"));
     btExcluir_ = new QPushButton(QStringLiteral("Excluir"));
     btConfirmar_ = new QPushButton(QStringLiteral("Confirmar"));
+    btConfirmar_->setObjectName(QStringLiteral("BTNOK"));
     btCancelar_ = new QPushButton(QStringLiteral("Cancela&r"));
+    btCancelar_->setObjectName(QStringLiteral("BTNCANCEL"));
     btLocalizar_ = new QPushButton(QStringLiteral("Localizar"));
     btFechar_ = new QPushButton(QStringLiteral("Fechar"));
     connect(btInserir_, &QPushButton::clicked, this, &TFrmPessoaAM::inserir);
@@ -245,21 +233,16 @@ QWidget* TFrmPessoaAM::montarImportacao() {
     connect(edFiltroNome_, &QLineEdit::textChanged, this, &TFrmPessoaAM::filtrarCandidatos);
     connect(btLimpar_, &QPushButton::clicked, this, &TFrmPessoaAM::limparFiltro);
     auto* filtro = new QHBoxLayout;
-    filtro->addWidget(new QLabel(QStringLiteral("Documento")));
+    filtro->addWidget(kavro::ui::rotulo(QStringLiteral("&Documento"), edFiltroDoc_));
     filtro->addWidget(edFiltroDoc_);
-    filtro->addWidget(new QLabel(QStringLiteral("Nome")));
+    filtro->addWidget(kavro::ui::rotulo(QStringLiteral("&Nome"), edFiltroNome_));
     filtro->addWidget(edFiltroNome_, 1);
     filtro->addWidget(btLimpar_);
 
     modeloCandidatos_ = new ModeloCandidatos(*importacao_, this);
-    gradeCandidatos_ = novaGrade();
+    gradeCandidatos_ = new QTableView;
     gradeCandidatos_->setModel(modeloCandidatos_);
-    gradeCandidatos_->setColumnWidth(ModeloCandidatos::Problema, 28);
-    gradeCandidatos_->setColumnWidth(ModeloCandidatos::Importar, 70);
-    gradeCandidatos_->setColumnWidth(ModeloCandidatos::Importado, 75);
-    gradeCandidatos_->setColumnWidth(ModeloCandidatos::Documento, 130);
-    gradeCandidatos_->setColumnWidth(ModeloCandidatos::Nome, 250);
-    gradeCandidatos_->setColumnWidth(ModeloCandidatos::Endereco, 230);
+    kavro::ui::configurarGrade(*gradeCandidatos_, *modeloCandidatos_);
     connect(gradeCandidatos_, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() == ModeloCandidatos::Importar) alternarImportar(i.row());
     });
@@ -397,14 +380,12 @@ PessoaAM TFrmPessoaAM::lerCampos() const {
 
 void TFrmPessoaAM::modoEdicao(bool editar) {
     editando_ = editar;
-    for (QWidget* w : std::initializer_list<QWidget*>{cbTipo_, edDoc_, edNome_, edEndereco_, edUf_,
-                                                      edCep_, cbMunicipio_, ckFolha_})
-        w->setEnabled(editar);
-    btConfirmar_->setEnabled(editar);
-    btCancelar_->setEnabled(editar);
-    for (QWidget* w : std::initializer_list<QWidget*>{btInserir_, btAlterar_, btExcluir_,
-                                                      btLocalizar_, btFechar_, grade_})
-        w->setEnabled(!editar);
+    // The registry page only: the import page has its own controls.
+    QWidget& cadastro = *abas_->widget(0);
+    if (editar)
+        kavro::ui::Modo_Edicao(cadastro);
+    else
+        kavro::ui::Modo_Consulta(cadastro);
     abas_->setTabEnabled(1, !editar);
     Desabilita_SIMAM();
 }

@@ -28,7 +28,52 @@ QIcon sinal(const QColor& cor, const QString& letra) {
 } // namespace
 
 ModeloCandidatos::ModeloCandidatos(const ImportacaoPessoas& importacao, QObject* parent)
-    : QAbstractTableModel(parent), importacao_(importacao) {}
+    : ModeloTabela(parent), importacao_(importacao) {
+    auto de = [this](std::string Candidato::*campo) {
+        return [this, campo](int i) { return QVariant(fromCp1252(candidato(i).*campo)); };
+    };
+    declararColunas({
+        {.titulo = QString(),
+         .chave = [this](int i) { return QVariant(fromCp1252(candidato(i).PROBLEMA)); },
+         .largura = 28,
+         .outros = [this](int i, int papel) -> QVariant {
+             if (papel == Qt::DecorationRole) return iconeProblema(candidato(i).PROBLEMA);
+             if (papel == Qt::ToolTipRole) return legendaProblema(candidato(i).PROBLEMA);
+             return {};
+         }},
+        {.titulo = QStringLiteral("Importar"),
+         .chave = [this](int i) { return QVariant(fromCp1252(candidato(i).IMPORTAR)); },
+         .largura = 70,
+         .outros = [this](int i, int papel) -> QVariant {
+             if (papel != Qt::CheckStateRole) return {};
+             return candidato(i).IMPORTAR == "S" ? Qt::Checked : Qt::Unchecked;
+         }},
+        {.titulo = QStringLiteral("Importado"),
+         .valor =
+             [this](int i) {
+                 return QVariant(candidato(i).IMPORTADO == "S" ? QStringLiteral("Sim")
+                                                               : QStringLiteral("Não"));
+             },
+         .largura = 75},
+        {.titulo = QStringLiteral("Documento"),
+         .valor = de(&Candidato::CNPJCREDOR),
+         .largura = 130},
+        {.titulo = QStringLiteral("Nome"), .valor = de(&Candidato::NOME), .largura = 250},
+        {.titulo = QStringLiteral("Endereço"), .valor = de(&Candidato::ENDER), .largura = 230},
+        {.titulo = QStringLiteral("CEP"), .valor = de(&Candidato::CEP)},
+        {.titulo = QStringLiteral("UF"), .valor = de(&Candidato::UF)},
+        {.titulo = QStringLiteral("IBGE"), .valor = de(&Candidato::IBGE)},
+        {.titulo = QStringLiteral("Tipo"),
+         .valor = [this](int i) { return QVariant(candidato(i).TIPODOC); }},
+    });
+}
+
+const Candidato& ModeloCandidatos::candidato(int linha) const {
+    // The candidate list is replaced before the grid is told; until then a row may be stale.
+    static const Candidato nenhum;
+    const std::size_t k = posicoes_[static_cast<std::size_t>(linha)];
+    return k < importacao_.candidatos().size() ? importacao_.candidatos()[k] : nenhum;
+}
 
 void ModeloCandidatos::mostrar(std::vector<std::size_t> posicoes) {
     beginResetModel();
@@ -38,14 +83,6 @@ void ModeloCandidatos::mostrar(std::vector<std::size_t> posicoes) {
 
 void ModeloCandidatos::atualizar() {
     if (!posicoes_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, NumColunas - 1));
-}
-
-int ModeloCandidatos::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(posicoes_.size());
-}
-
-int ModeloCandidatos::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : NumColunas;
 }
 
 QIcon ModeloCandidatos::iconeProblema(const std::string& problema) {
@@ -60,51 +97,6 @@ QString ModeloCandidatos::legendaProblema(const std::string& problema) {
     if (problema == "B") return QStringLiteral("Registro com campo em branco.");
     if (problema == "I") return QStringLiteral("Registro com CPF/CNPJ inválido.");
     return {};
-}
-
-QVariant ModeloCandidatos::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const std::size_t k = posicoes_[static_cast<std::size_t>(index.row())];
-    if (k >= importacao_.candidatos().size()) return {};
-    const Candidato& c = importacao_.candidatos()[k];
-    if (index.column() == Problema) {
-        if (role == Qt::DecorationRole) return iconeProblema(c.PROBLEMA);
-        if (role == Qt::ToolTipRole) return legendaProblema(c.PROBLEMA);
-        if (role == Qt::UserRole) return fromCp1252(c.PROBLEMA);
-        return {};
-    }
-    if (index.column() == Importar) {
-        if (role == Qt::CheckStateRole) return c.IMPORTAR == "S" ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::UserRole) return fromCp1252(c.IMPORTAR);
-        return {};
-    }
-    if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
-    switch (index.column()) {
-    case Importado:
-        return c.IMPORTADO == "S" ? QStringLiteral("Sim") : QStringLiteral("Não");
-    case Documento:
-        return fromCp1252(c.CNPJCREDOR);
-    case Nome:
-        return fromCp1252(c.NOME);
-    case Endereco:
-        return fromCp1252(c.ENDER);
-    case Cep:
-        return fromCp1252(c.CEP);
-    case Uf:
-        return fromCp1252(c.UF);
-    case Ibge:
-        return fromCp1252(c.IBGE);
-    case TipoDoc:
-        return c.TIPODOC;
-    }
-    return {};
-}
-
-QVariant ModeloCandidatos::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titulos[] = {"",         "Importar", "Importado", "Documento", "Nome",
-                                          "Endereço", "CEP",      "UF",        "IBGE",      "Tipo"};
-    return section >= 0 && section < NumColunas ? QString::fromUtf8(titulos[section]) : QVariant();
 }
 
 } // namespace kavro::cadastros::ui

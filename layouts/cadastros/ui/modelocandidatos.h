@@ -4,14 +4,15 @@
 
 #include "layouts/cadastros/pessoaam_importacao.h"
 
-#include <QAbstractTableModel>
+#include "shell/ui/modelotabela.h"
+
 #include <QIcon>
 
 #include <vector>
 
 namespace kavro::cadastros::ui {
 
-class ModeloCandidatos : public QAbstractTableModel {
+class ModeloCandidatos : public kavro::ui::ModeloTabela {
     Q_OBJECT
 public:
     enum Coluna {
@@ -37,16 +38,14 @@ public:
     // The candidate list's position of a grid row.
     std::size_t posicao(int linha) const { return posicoes_.at(static_cast<std::size_t>(linha)); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
     // The mark's icon and the legend's text ("" for none).
     static QIcon iconeProblema(const std::string& problema);
     static QString legendaProblema(const std::string& problema);
 
 private:
+    int contarLinhas() const override { return static_cast<int>(posicoes_.size()); }
+    const Candidato& candidato(int linha) const;
+
     const ImportacaoPessoas& importacao_;
     std::vector<std::size_t> posicoes_;
 };

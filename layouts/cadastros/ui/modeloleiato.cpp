@@ -14,7 +14,43 @@ std::string alternado(const std::string& v) {
 
 } // namespace
 
-ModeloLeiAto::ModeloLeiAto(QObject* parent) : QAbstractTableModel(parent) {}
+ModeloLeiAto::ModeloLeiAto(QObject* parent) : ModeloTabela(parent) {
+    auto texto = [this](std::string AtoLei::*campo) {
+        return [this, campo](int i) { return QVariant(fromCp1252(ato(i).*campo)); };
+    };
+    auto numero = [this](auto AtoLei::*campo) {
+        return [this, campo](int i) {
+            const auto& v = ato(i).*campo;
+            return v ? QVariant(qlonglong(*v)) : QVariant();
+        };
+    };
+    declararColunas({
+        {.titulo = QStringLiteral("Enviado?"),
+         .valor = texto(&AtoLei::ENVIADO_TCE),
+         .alinhamento = Qt::AlignCenter},
+        {.titulo = QStringLiteral("Código"),
+         .valor = [this](int i) { return QVariant(ato(i).CODIGO); }},
+        {.titulo = QStringLiteral("KOLV Código"), .valor = numero(&AtoLei::KOLV_CODIGO)},
+        {.titulo = QStringLiteral("KOLV Lei/Ato"), .valor = texto(&AtoLei::KOLV_LEIATO)},
+        {.titulo = QStringLiteral("KOLV Cadastro"), .valor = texto(&AtoLei::KOLV_CAD)},
+        {.titulo = QStringLiteral("Tipo Cód."), .valor = numero(&AtoLei::TIPO_COD)},
+        {.titulo = QStringLiteral("Tipo Documento"), .valor = texto(&AtoLei::TIPO)},
+        {.titulo = QStringLiteral("Escopo Cód."), .valor = numero(&AtoLei::ESCOPO_COD)},
+        {.titulo = QStringLiteral("Escopo"), .valor = texto(&AtoLei::ESCOPO)},
+        {.titulo = QStringLiteral("Data da Lei"),
+         .valor = [this](int i) { return QVariant(textoData(ato(i).DTLEI)); },
+         .chave =
+             [this](int i) {
+                 const auto& d = ato(i).DTLEI;
+                 return d ? QVariant(d->toFirebird()) : QVariant();
+             }},
+        {.titulo = QStringLiteral("Ano da Lei"), .valor = texto(&AtoLei::ANOLEI)},
+        {.titulo = QStringLiteral("Ano de Início"), .valor = texto(&AtoLei::ANOINICIAL)},
+        {.titulo = QStringLiteral("Excluir SIMAM"),
+         .valor = texto(&AtoLei::EXCLUIDO_SIMAM),
+         .alinhamento = Qt::AlignCenter},
+    });
+}
 
 void ModeloLeiAto::carregar(const RegistroLeiAto& registro) {
     beginResetModel();
@@ -72,66 +108,6 @@ std::vector<AlteracoesLeiAto::Marcas> ModeloLeiAto::alteracoes() const {
     for (const auto& [pk, m] : marcas_)
         r.push_back(m);
     return r;
-}
-
-int ModeloLeiAto::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(visiveis_.size());
-}
-
-int ModeloLeiAto::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : NumColunas;
-}
-
-QVariant ModeloLeiAto::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    if (role != Qt::DisplayRole && role != Qt::UserRole) {
-        if (role == Qt::TextAlignmentRole &&
-            (index.column() == Enviado || index.column() == ExcluirSimam))
-            return int(Qt::AlignCenter);
-        return {};
-    }
-    const AtoLei& a = ato(index.row());
-    auto opcional = [](const auto& v) { return v ? QVariant(qlonglong(*v)) : QVariant(); };
-    switch (index.column()) {
-    case Enviado:
-        return fromCp1252(a.ENVIADO_TCE);
-    case Codigo:
-        return a.CODIGO;
-    case KolvCodigo:
-        return opcional(a.KOLV_CODIGO);
-    case KolvLeiAto:
-        return fromCp1252(a.KOLV_LEIATO);
-    case KolvCadastro:
-        return fromCp1252(a.KOLV_CAD);
-    case TipoCod:
-        return opcional(a.TIPO_COD);
-    case Tipo:
-        return fromCp1252(a.TIPO);
-    case EscopoCod:
-        return opcional(a.ESCOPO_COD);
-    case Escopo:
-        return fromCp1252(a.ESCOPO);
-    case DataLei:
-        if (role == Qt::UserRole) return a.DTLEI ? QVariant(a.DTLEI->toFirebird()) : QVariant();
-        return textoData(a.DTLEI);
-    case AnoLei:
-        return fromCp1252(a.ANOLEI);
-    case AnoInicio:
-        return fromCp1252(a.ANOINICIAL);
-    case ExcluirSimam:
-        return fromCp1252(a.EXCLUIDO_SIMAM);
-    default:
-        return {};
-    }
-}
-
-QVariant ModeloLeiAto::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titulos[NumColunas] = {
-        "Enviado?",   "Código",         "KOLV Código",  "KOLV Lei/Ato", "KOLV Cadastro",
-        "Tipo Cód.",  "Tipo Documento", "Escopo Cód.",  "Escopo",       "Data da Lei",
-        "Ano da Lei", "Ano de Início",  "Excluir SIMAM"};
-    return section >= 0 && section < NumColunas ? QString::fromUtf8(titulos[section]) : QVariant();
 }
 
 } // namespace kavro::cadastros::ui

@@ -5,13 +5,13 @@
 
 #include "layouts/cadastros/leiato_edicao.h"
 
-#include <QAbstractTableModel>
+#include "shell/ui/modelotabela.h"
 
 #include <map>
 
 namespace kavro::cadastros::ui {
 
-class ModeloLeiAto : public QAbstractTableModel {
+class ModeloLeiAto : public kavro::ui::ModeloTabela {
     Q_OBJECT
 public:
     enum Coluna {
@@ -48,12 +48,8 @@ public:
     std::vector<AlteracoesLeiAto::Marcas> alteracoes() const;
     bool temAlteracoes() const { return !marcas_.empty(); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
+    int contarLinhas() const override { return static_cast<int>(visiveis_.size()); }
     void marcar(AtoLei& a, int coluna, const std::string& valor);
 
     std::vector<AtoLei> atos_;

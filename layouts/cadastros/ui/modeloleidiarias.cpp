@@ -17,7 +17,54 @@ const QStringList& ModeloLeiDiarias::tiposLei() {
     return r;
 }
 
-ModeloLeiDiarias::ModeloLeiDiarias(QObject* parent) : QAbstractTableModel(parent) {}
+ModeloLeiDiarias::ModeloLeiDiarias(QObject* parent) : ModeloTabela(parent) {
+    auto linha = [this](int i) -> const LeiDiaria& { return linhas_[static_cast<size_t>(i)]; };
+    auto texto = [linha](QString LeiDiaria::*campo) {
+        return [linha, campo](int i) { return QVariant(linha(i).*campo); };
+    };
+    auto data = [linha](std::optional<db::Date> LeiDiaria::*campo) {
+        return [linha, campo](int i) { return QVariant(textoData(linha(i).*campo)); };
+    };
+    auto gravarEm = [this](int coluna) {
+        return [this, coluna](int i, const QVariant& v) { return gravar(i, coluna, v); };
+    };
+    declararColunas({
+        {.titulo = QStringLiteral("Número da Lei"),
+         .valor = texto(&LeiDiaria::Lei),
+         .largura = 110,
+         .gravar = gravarEm(Lei)},
+        {.titulo = QStringLiteral("Ano da Lei"),
+         .valor = texto(&LeiDiaria::AnoLei),
+         .largura = 80,
+         .gravar = gravarEm(AnoLei)},
+        {.titulo = QStringLiteral("Data da Lei"),
+         .valor = data(&LeiDiaria::Data),
+         .largura = 100,
+         .gravar = gravarEm(Data)},
+        {.titulo = QStringLiteral("Data de Publicação da Lei"),
+         .valor = data(&LeiDiaria::DataPubLei),
+         .largura = 100,
+         .gravar = gravarEm(DataPubLei)},
+        {.titulo = QStringLiteral("Número do Ato"),
+         .valor = texto(&LeiDiaria::NumeroAto),
+         .largura = 110,
+         .gravar = gravarEm(NumeroAto)},
+        {.titulo = QStringLiteral("Ano do Ato"),
+         .valor = texto(&LeiDiaria::AnoAto),
+         .largura = 80,
+         .gravar = gravarEm(AnoAto)},
+        {.titulo = QStringLiteral("Tipo de Documento"),
+         .valor = texto(&LeiDiaria::TipoDocumento),
+         .largura = 170,
+         .gravar = gravarEm(TipoDocumento),
+         .opcoes = tiposDocumento()},
+        {.titulo = QStringLiteral("Tipo da Lei"),
+         .valor = texto(&LeiDiaria::TipoLei),
+         .largura = 190,
+         .gravar = gravarEm(TipoLei),
+         .opcoes = tiposLei()},
+    });
+}
 
 void ModeloLeiDiarias::carregar(std::vector<LeiDiaria> linhas) {
     beginResetModel();
@@ -43,43 +90,8 @@ void ModeloLeiDiarias::remover(int linha) {
     endRemoveRows();
 }
 
-int ModeloLeiDiarias::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(linhas_.size());
-}
-
-int ModeloLeiDiarias::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : NumColunas;
-}
-
-QVariant ModeloLeiDiarias::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    const LeiDiaria& l = linhas_[static_cast<size_t>(index.row())];
-    switch (index.column()) {
-    case Lei:
-        return l.Lei;
-    case AnoLei:
-        return l.AnoLei;
-    case Data:
-        return textoData(l.Data);
-    case DataPubLei:
-        return textoData(l.DataPubLei);
-    case NumeroAto:
-        return l.NumeroAto;
-    case AnoAto:
-        return l.AnoAto;
-    case TipoDocumento:
-        return l.TipoDocumento;
-    case TipoLei:
-        return l.TipoLei;
-    default:
-        return {};
-    }
-}
-
-bool ModeloLeiDiarias::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount()) return false;
-    LeiDiaria& l = linhas_[static_cast<size_t>(index.row())];
+bool ModeloLeiDiarias::gravar(int linha, int coluna, const QVariant& value) {
+    LeiDiaria& l = linhas_[static_cast<size_t>(linha)];
     const QString t = value.toString().trimmed();
     auto data = [&](std::optional<db::Date>& campo) {
         bool valida = true;
@@ -88,7 +100,7 @@ bool ModeloLeiDiarias::setData(const QModelIndex& index, const QVariant& value, 
         return valida;
     };
     bool aceito = true;
-    switch (index.column()) {
+    switch (coluna) {
     case Lei:
         l.Lei = t.left(10);
         break;
@@ -120,20 +132,7 @@ bool ModeloLeiDiarias::setData(const QModelIndex& index, const QVariant& value, 
     }
     if (!aceito) return false;
     alterado_ = true;
-    emit dataChanged(index, index);
     return true;
-}
-
-Qt::ItemFlags ModeloLeiDiarias::flags(const QModelIndex& index) const {
-    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
-}
-
-QVariant ModeloLeiDiarias::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titulos[NumColunas] = {
-        "Número da Lei", "Ano da Lei", "Data da Lei",       "Data de Publicação da Lei",
-        "Número do Ato", "Ano do Ato", "Tipo de Documento", "Tipo da Lei"};
-    return section >= 0 && section < NumColunas ? QString::fromUtf8(titulos[section]) : QVariant();
 }
 
 } // namespace kavro::cadastros::ui

@@ -4,12 +4,13 @@
 
 #include "layouts/cadastros/leiato_diarias.h"
 
-#include <QAbstractTableModel>
+#include "shell/ui/modelotabela.h"
+
 #include <QStringList>
 
 namespace kavro::cadastros::ui {
 
-class ModeloLeiDiarias : public QAbstractTableModel {
+class ModeloLeiDiarias : public kavro::ui::ModeloTabela {
     Q_OBJECT
 public:
     enum Coluna {
@@ -34,14 +35,10 @@ public:
     int incluir();
     void remover(int linha);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
+    int contarLinhas() const override { return static_cast<int>(linhas_.size()); }
+    bool gravar(int linha, int coluna, const QVariant& valor);
+
     std::vector<LeiDiaria> linhas_;
     bool alterado_ = false;
 };

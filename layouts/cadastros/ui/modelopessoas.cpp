@@ -15,6 +15,57 @@ QString marca(const std::string& s) {
 
 } // namespace
 
+ModeloPessoas::ModeloPessoas(QObject* parent) : ModeloTabela(parent) {
+    auto de = [this](std::string PessoaAM::*campo) {
+        return [this, campo](int i) { return QVariant(texto(pessoa(i)->*campo)); };
+    };
+    auto marcaDe = [this](std::string PessoaAM::*campo) {
+        return [this, campo](int i) { return QVariant(marca(pessoa(i)->*campo)); };
+    };
+    declararColunas({
+        {.titulo = QStringLiteral("Tipo Doc."),
+         .valor = [this](int i) { return QVariant(descricaoTipo(pessoa(i)->TIPODOC)); },
+         .chave =
+             [this](int i) {
+                 const auto& t = pessoa(i)->TIPODOC;
+                 return t ? QVariant(*t) : QVariant();
+             },
+         .largura = 160},
+        {.titulo = QStringLiteral("Documento"), .valor = de(&PessoaAM::DOC), .largura = 130},
+        {.titulo = QStringLiteral("Nome"), .valor = de(&PessoaAM::NOME), .largura = 260},
+        {.titulo = QStringLiteral("Endereço"), .valor = de(&PessoaAM::ENDERECO), .largura = 240},
+        {.titulo = QStringLiteral("CEP"), .valor = de(&PessoaAM::CEP), .largura = 80},
+        {.titulo = QStringLiteral("UF"), .valor = de(&PessoaAM::UF), .largura = 40},
+        {.titulo = QStringLiteral("IBGE"),
+         .valor =
+             [this](int i) {
+                 const auto& v = pessoa(i)->IBGE;
+                 return QVariant(v ? QString::number(*v) : QString());
+             },
+         .chave =
+             [this](int i) {
+                 const auto& v = pessoa(i)->IBGE;
+                 return v ? QVariant(*v) : QVariant();
+             },
+         .largura = 70},
+        {.titulo = QStringLiteral("Gerado p/ TCE"), .valor = marcaDe(&PessoaAM::ENVIADO)},
+        {.titulo = QStringLiteral("Data gerado p/ TCE"),
+         .valor =
+             [this](int i) {
+                 const auto& d = pessoa(i)->DTENVIO;
+                 return QVariant(d ? texto(d->date.toText()) : QString());
+             },
+         .chave =
+             [this](int i) {
+                 const auto& d = pessoa(i)->DTENVIO;
+                 if (!d) return QVariant(QString());
+                 return QVariant(
+                     QString::asprintf("%04d%02d%02d", d->date.year, d->date.month, d->date.day));
+             }},
+        {.titulo = QStringLiteral("Origem Folha"), .valor = marcaDe(&PessoaAM::FOLHA_INCORP)},
+    });
+}
+
 void ModeloPessoas::definir(std::vector<PessoaAM> pessoas) {
     beginResetModel();
     pessoas_ = std::move(pessoas);
@@ -33,14 +84,6 @@ std::optional<int> ModeloPessoas::linhaDe(const ChavePessoa& chave) const {
     return std::nullopt;
 }
 
-int ModeloPessoas::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(pessoas_.size());
-}
-
-int ModeloPessoas::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : NumColunas;
-}
-
 QString ModeloPessoas::descricaoTipo(std::optional<int> tipo) {
     if (!tipo) return {};
     switch (*tipo) {
@@ -52,58 +95,6 @@ QString ModeloPessoas::descricaoTipo(std::optional<int> tipo) {
         return QStringLiteral("4 - Outro Documento");
     }
     return QString::number(*tipo);
-}
-
-QVariant ModeloPessoas::data(const QModelIndex& index, int role) const {
-    const PessoaAM* p = index.isValid() ? pessoa(index.row()) : nullptr;
-    if (!p) return {};
-    if (role == Qt::UserRole) {
-        switch (index.column()) {
-        case TipoDoc:
-            return p->TIPODOC ? QVariant(*p->TIPODOC) : QVariant();
-        case Ibge:
-            return p->IBGE ? QVariant(*p->IBGE) : QVariant();
-        case DataGerado: {
-            if (!p->DTENVIO) return QString();
-            const db::Date& d = p->DTENVIO->date;
-            return QString::asprintf("%04d%02d%02d", d.year, d.month, d.day);
-        }
-        default:
-            return data(index, Qt::DisplayRole);
-        }
-    }
-    if (role != Qt::DisplayRole) return {};
-    switch (index.column()) {
-    case TipoDoc:
-        return descricaoTipo(p->TIPODOC);
-    case Documento:
-        return texto(p->DOC);
-    case Nome:
-        return texto(p->NOME);
-    case Endereco:
-        return texto(p->ENDERECO);
-    case Cep:
-        return texto(p->CEP);
-    case Uf:
-        return texto(p->UF);
-    case Ibge:
-        return p->IBGE ? QString::number(*p->IBGE) : QString();
-    case Gerado:
-        return marca(p->ENVIADO);
-    case DataGerado:
-        return p->DTENVIO ? texto(p->DTENVIO->date.toText()) : QString();
-    case OrigemFolha:
-        return marca(p->FOLHA_INCORP);
-    }
-    return {};
-}
-
-QVariant ModeloPessoas::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titulos[] = {
-        "Tipo Doc.", "Documento", "Nome",          "Endereço",           "CEP",
-        "UF",        "IBGE",      "Gerado p/ TCE", "Data gerado p/ TCE", "Origem Folha"};
-    return section >= 0 && section < NumColunas ? QString::fromUtf8(titulos[section]) : QVariant();
 }
 
 } // namespace kavro::cadastros::ui

@@ -4,14 +4,14 @@
 
 #include "layouts/cadastros/pessoaam_registro.h"
 
-#include <QAbstractTableModel>
+#include "shell/ui/modelotabela.h"
 
 #include <optional>
 #include <vector>
 
 namespace kavro::cadastros::ui {
 
-class ModeloPessoas : public QAbstractTableModel {
+class ModeloPessoas : public kavro::ui::ModeloTabela {
     Q_OBJECT
 public:
     enum Coluna {
@@ -28,7 +28,7 @@ public:
         NumColunas
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ModeloPessoas(QObject* parent = nullptr);
 
     void definir(std::vector<PessoaAM> pessoas);
     const std::vector<PessoaAM>& pessoas() const { return pessoas_; }
@@ -36,14 +36,11 @@ public:
     // The row of a key, when the registry holds it.
     std::optional<int> linhaDe(const ChavePessoa& chave) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
     static QString descricaoTipo(std::optional<int> tipo);
 
 private:
+    int contarLinhas() const override { return static_cast<int>(pessoas_.size()); }
+
     std::vector<PessoaAM> pessoas_;
 };
 

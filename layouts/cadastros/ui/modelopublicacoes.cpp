@@ -6,7 +6,25 @@
 namespace kavro::cadastros::ui {
 
 ModeloPublicacoes::ModeloPublicacoes(Carregar carregar, Orgao orgao, QObject* parent)
-    : QAbstractTableModel(parent), carregar_(std::move(carregar)), orgao_(std::move(orgao)) {}
+    : ModeloTabela(parent), carregar_(std::move(carregar)), orgao_(std::move(orgao)) {
+    declararColunas({
+        {.titulo = QStringLiteral("Órgão Oficial"),
+         .valor =
+             [this](int i) {
+                 const auto& c = publicacao(i).COD_ORGAO;
+                 return c ? QVariant(*c) : QVariant(QString());
+             },
+         .largura = 110,
+         .gravar = [this](int i, const QVariant& v) { return gravarOrgao(i, v); }},
+        {.titulo = QStringLiteral("Nome"),
+         .valor = [this](int i) { return QVariant(publicacao(i).NOME); },
+         .largura = 400},
+        {.titulo = QStringLiteral("Data de Publicação"),
+         .valor = [this](int i) { return QVariant(textoData(publicacao(i).DT_PUBL)); },
+         .largura = 140,
+         .gravar = [this](int i, const QVariant& v) { return gravarData(i, v); }},
+    });
+}
 
 void ModeloPublicacoes::mostrarAto(std::optional<int> codLeiAto) {
     beginResetModel();
@@ -81,36 +99,15 @@ const PublicacaoLeiAto& ModeloPublicacoes::publicacao(int linha) const {
     return (*linhasAtuais())[static_cast<size_t>(linha)].p;
 }
 
-int ModeloPublicacoes::rowCount(const QModelIndex& parent) const {
+int ModeloPublicacoes::contarLinhas() const {
     const auto* ls = linhasAtuais();
-    return parent.isValid() || !ls ? 0 : static_cast<int>(ls->size());
+    return ls ? static_cast<int>(ls->size()) : 0;
 }
 
-int ModeloPublicacoes::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : NumColunas;
-}
-
-QVariant ModeloPublicacoes::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    const PublicacaoLeiAto& p = publicacao(index.row());
-    switch (index.column()) {
-    case CodOrgao:
-        return p.COD_ORGAO ? QVariant(*p.COD_ORGAO) : QVariant(QString());
-    case Nome:
-        return p.NOME;
-    case DataPublicacao:
-        return textoData(p.DT_PUBL);
-    default:
-        return {};
-    }
-}
-
-bool ModeloPublicacoes::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount()) return false;
-    Linha& l = linhas()[static_cast<size_t>(index.row())];
+bool ModeloPublicacoes::gravarOrgao(int linha, const QVariant& value) {
+    Linha& l = linhas()[static_cast<size_t>(linha)];
     const QString texto = value.toString().trimmed();
-    if (index.column() == CodOrgao) {
+    {
         if (texto.isEmpty()) {
             l.p.COD_ORGAO.reset();
             l.p.IDPESSOA.reset();
@@ -129,37 +126,21 @@ bool ModeloPublicacoes::setData(const QModelIndex& index, const QVariant& value,
             l.p.IDPESSOA = orgao->IDPESSOA;
             l.p.NOME = orgao->NOME;
         }
-    } else if (index.column() == DataPublicacao) {
-        bool valida = true;
-        const auto d = lerData(texto, &valida);
-        if (!valida) return false;
-        l.p.DT_PUBL = d;
-    } else {
-        return false;
     }
     l.alterada = true;
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), NumColunas - 1));
+    // The body's name changes with its code.
+    emit dataChanged(index(linha, 0), index(linha, NumColunas - 1));
     return true;
 }
 
-Qt::ItemFlags ModeloPublicacoes::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.column() != Nome) f |= Qt::ItemIsEditable;
-    return f;
-}
-
-QVariant ModeloPublicacoes::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    switch (section) {
-    case CodOrgao:
-        return QStringLiteral("Órgão Oficial");
-    case Nome:
-        return QStringLiteral("Nome");
-    case DataPublicacao:
-        return QStringLiteral("Data de Publicação");
-    default:
-        return {};
-    }
+bool ModeloPublicacoes::gravarData(int linha, const QVariant& value) {
+    Linha& l = linhas()[static_cast<size_t>(linha)];
+    bool valida = true;
+    const auto d = lerData(value.toString().trimmed(), &valida);
+    if (!valida) return false;
+    l.p.DT_PUBL = d;
+    l.alterada = true;
+    return true;
 }
 
 } // namespace kavro::cadastros::ui

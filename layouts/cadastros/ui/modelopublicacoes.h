@@ -4,14 +4,14 @@
 
 #include "layouts/cadastros/leiato_edicao.h"
 
-#include <QAbstractTableModel>
+#include "shell/ui/modelotabela.h"
 
 #include <functional>
 #include <map>
 
 namespace kavro::cadastros::ui {
 
-class ModeloPublicacoes : public QAbstractTableModel {
+class ModeloPublicacoes : public kavro::ui::ModeloTabela {
     Q_OBJECT
 public:
     enum Coluna { CodOrgao, Nome, DataPublicacao, NumColunas };
@@ -35,14 +35,11 @@ public:
     bool temAlteracoes() const;
     const PublicacaoLeiAto& publicacao(int linha) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
+    int contarLinhas() const override;
+    bool gravarOrgao(int linha, const QVariant& valor);
+    bool gravarData(int linha, const QVariant& valor);
+
     struct Linha {
         PublicacaoLeiAto p;
         bool alterada = false;

@@ -1,4 +1,4 @@
-#include "shell/suitedatabase.h"
+#include "db/suitedatabase.h"
 
 #include "db/schemascripts.h"
 #include "shell/cp1252.h"

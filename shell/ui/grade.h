@@ -1,0 +1,19 @@
+#pragma once
+// The one set-up of the program's grids: whole-row selection of one row, no row numbers,
+// the row height of the suite, column widths from the model's declarations (never narrower
+// than the column's title), pick lists as editors, and sorting by a title click when asked.
+
+class QTableView;
+
+namespace kavro::ui {
+
+class ModeloTabela;
+
+struct OpcoesGrade {
+    bool editavel = false;  // typing or a double click edits the editable columns
+    bool ordenavel = false; // the view's model sorts (a proxy over 'modelo'), by Qt::UserRole
+};
+
+void configurarGrade(QTableView& grade, const ModeloTabela& modelo, OpcoesGrade opcoes = {});
+
+} // namespace kavro::ui

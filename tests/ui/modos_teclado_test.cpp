@@ -1,0 +1,124 @@
+// The browse and edit states of data-entry windows, and their keyboard use: tab order in
+// reading order and a caption accelerator for each field.
+
+#include "shell/ui/modos.h"
+#include "shell/ui/tabulacao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using namespace kavro::ui;
+
+namespace {
+
+struct Janela : ::testing::Test {
+    QWidget janela;
+    QLineEdit* campo = new QLineEdit(&janela);
+    QLineEdit* pesquisa = new QLineEdit(&janela);           // tag 55
+    QPlainTextEdit* intocado = new QPlainTextEdit(&janela); // tag 99
+    QComboBox* lista = new QComboBox(&janela);
+    QCheckBox* marca = new QCheckBox(&janela);
+    QPushButton* ok = new QPushButton(&janela);
+    QPushButton* incluir = new QPushButton(&janela);
+    QPushButton* invertido = new QPushButton(&janela); // tag 2
+    QTableView* grade = new QTableView(&janela);
+    QTableView* gradeDeEdicao = new QTableView(&janela); // tag 2
+
+    void SetUp() override {
+        pesquisa->setProperty(kTag, 55);
+        intocado->setProperty(kTag, 99);
+        invertido->setProperty(kTag, 2);
+        gradeDeEdicao->setProperty(kTag, 2);
+        ok->setObjectName(QStringLiteral("btnOk"));
+        intocado->setEnabled(false);
+    }
+    static QColor fundo(QWidget* w) { return w->palette().color(QPalette::Base); }
+};
+
+TEST_F(Janela, ConsultaEEdicaoAlternamCadaControleComoOsCadastrosDaSuite) {
+    const QColor cinza(0xE8, 0xE8, 0xE8), creme(0xEF, 0xEF, 0xE6);
+    struct Estado {
+        bool campo, pesquisa, lista, marca, ok, incluir, invertido, grade, gradeDeEdicao;
+    };
+    auto estado = [&] {
+        return Estado{campo->isEnabled(),     pesquisa->isEnabled(), lista->isEnabled(),
+                      marca->isEnabled(),     ok->isEnabled(),       incluir->isEnabled(),
+                      invertido->isEnabled(), grade->isEnabled(),    gradeDeEdicao->isEnabled()};
+    };
+    Modo_Consulta(janela);
+    Estado c = estado();
+    EXPECT_FALSE(c.campo);
+    EXPECT_TRUE(c.pesquisa);
+    EXPECT_FALSE(c.lista);
+    EXPECT_FALSE(c.marca);
+    EXPECT_FALSE(c.ok) << "the confirm button waits for an edit";
+    EXPECT_TRUE(c.incluir);
+    EXPECT_FALSE(c.invertido);
+    EXPECT_TRUE(c.grade);
+    EXPECT_FALSE(c.gradeDeEdicao);
+    EXPECT_EQ(fundo(campo), cinza);
+    EXPECT_EQ(fundo(pesquisa), QColor(Qt::white));
+    EXPECT_EQ(fundo(grade), creme);
+    EXPECT_FALSE(intocado->isEnabled()); // tag 99 is left as it was
+
+    Modo_Edicao(janela);
+    Estado e = estado();
+    EXPECT_TRUE(e.campo);
+    EXPECT_FALSE(e.pesquisa);
+    EXPECT_TRUE(e.lista);
+    EXPECT_TRUE(e.marca);
+    EXPECT_TRUE(e.ok);
+    EXPECT_FALSE(e.incluir);
+    EXPECT_TRUE(e.invertido);
+    EXPECT_FALSE(e.grade);
+    EXPECT_TRUE(e.gradeDeEdicao);
+    EXPECT_EQ(fundo(campo), QColor(Qt::white));
+    EXPECT_EQ(fundo(pesquisa), cinza);
+    EXPECT_EQ(fundo(gradeDeEdicao), creme);
+    EXPECT_FALSE(intocado->isEnabled());
+}
+
+// The next control Tab reaches (captions take no focus).
+QWidget* proximo(QWidget* w) {
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+}
+
+TEST(Teclado, TabSegueAOrdemDeLeituraEORotuloLevaAoCampo) {
+    QWidget janela;
+    auto* g = new QGridLayout(&janela);
+    // Laid out from the bottom up on purpose: the order of creation is not the one on screen.
+    auto* cidade = new QLineEdit;
+    auto* nome = new QLineEdit;
+    auto* uf = new QLineEdit;
+    auto* salvar = new QPushButton(QStringLiteral("&Salvar"));
+    g->addWidget(salvar, 2, 3);
+    g->addWidget(rotulo(QStringLiteral("&UF"), uf), 1, 2);
+    g->addWidget(uf, 1, 3);
+    g->addWidget(rotulo(QStringLiteral("&Cidade"), cidade), 1, 0);
+    g->addWidget(cidade, 1, 1);
+    g->addWidget(rotulo(QStringLiteral("&Nome"), nome), 0, 0);
+    g->addWidget(nome, 0, 1);
+    janela.show();
+    ordenarTabulacao(janela);
+    EXPECT_EQ(proximo(nome), cidade);
+    EXPECT_EQ(proximo(cidade), uf);
+    EXPECT_EQ(proximo(uf), salvar);
+    for (QLabel* l : janela.findChildren<QLabel*>()) {
+        EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
+        EXPECT_TRUE(l->text().contains('&')) << l->text().toStdString();
+    }
+}
+
+} // namespace
