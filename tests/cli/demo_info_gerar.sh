@@ -46,6 +46,21 @@ contains "Orgao.txt" "$dir/saida/Orgao.txt" "0009101|01|2024|GABINETE DO PREFEIT
 check "gerar fevereiro sem registros" 0 $?
 contains "fevereiro" "$dir/out" "Sem registros"
 
+# The official bodies, secretaries and module responsibles: each file with lines in January
+# except the two the court declares always empty.
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --remessa mensal --arquivos \
+    PublicacaoOrgaoOficial,CadastroSecretario,BaixaSecretario,OrgaoOficial,BaixaOrgaoOficial,InexistenciaOrgaoOficial,ResponsavelModulo,BaixaResponsavelModulo \
+    --saida "$dir/cad" >"$dir/out" 2>&1
+check "gerar órgãos oficiais (com achados)" 1 $?
+for f in PublicacaoOrgaoOficial CadastroSecretario BaixaSecretario OrgaoOficial ResponsavelModulo \
+    BaixaResponsavelModulo; do
+    [ -s "$dir/cad/$f.txt" ] || { echo "FALHOU: $f.txt vazio"; failures=$((failures + 1)); }
+done
+for f in BaixaOrgaoOficial InexistenciaOrgaoOficial; do
+    [ -f "$dir/cad/$f.txt" ] && [ ! -s "$dir/cad/$f.txt" ] || { echo "FALHOU: $f.txt"; failures=$((failures + 1)); }
+done
+contains "OrgaoOficial.txt" "$dir/cad/OrgaoOficial.txt" "^0009101|0000003|||"
+
 # Bad input: each a clear message, exit 2, nothing written.
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 009 --mes 01 --saida "$dir/x1" >"$dir/out" 2>&1
 check "entidade inexistente" 2 $?
