@@ -62,7 +62,7 @@ void preencherOrgaosOficiais(const DemoContexto& ctx) {
     orgao.execute({n(9101), n(4), n(110), n(2), nulo(), nulo(), std::string("1502"),
                    dt(ano - 6, 2, 1), std::to_string(ano - 6), ts(ano - 6, 3, 1), nulo(),
                    dt(ano - 1, 2, 28), s("Substituído pelo Diário Oficial Eletrônico.")});
-    orgao.execute({n(9102), n(1), n(110), n(1), nulo(), nulo(), std::string("45"),
+    orgao.execute({n(9102), n(5), n(110), n(1), nulo(), nulo(), std::string("45"),
                    dt(ano - 2, 5, 2), std::to_string(ano - 2), ts(ano - 2, 6, 1), nulo(), nulo(),
                    nulo()});
 
@@ -86,7 +86,7 @@ void preencherOrgaosOficiais(const DemoContexto& ctx) {
                                      "Órgão Oficial", 1, 17, ts(ano - 2, 4, 10), ano - 2);
     const auto leiDiario = registrar(2, "1990", "Cadastro Órgão Oficial", "PR_ORGAOOFICIAL", "Lei",
                                      "Órgão Oficial", 1, 17, ts(ano - 1, 9, 5), ano - 1);
-    registrar(1, "45", "Cadastro Órgão Oficial", "PR_ORGAOOFICIAL", "Lei", "Órgão Oficial", 1, 17,
+    registrar(5, "45", "Cadastro Órgão Oficial", "PR_ORGAOOFICIAL", "Lei", "Órgão Oficial", 1, 17,
               ts(ano - 2, 5, 2), ano - 2);
     const char* kAutorizador = "Cadastro de Autorizador de Despesa por Unidade";
     const char* kNomeacao = "Nomeação/Designação ou Baixa dos Secretários Municipais";
@@ -119,7 +119,7 @@ void preencherOrgaosOficiais(const DemoContexto& ctx) {
         publicacao.execute({n(9101), n(leiDiario), dt(ano, mes, 12), n(1), n(++pk)});
     }
     publicacao.execute({n(9101), n(leiJornal), dt(ano, 1, 20), n(1), n(++pk)});
-    publicacao.execute({n(9102), n(leiJornal), dt(ano, 1, 22), n(1), n(++pk)});
+    publicacao.execute({n(9102), n(leiJornal), dt(ano, 1, 22), n(5), n(++pk)});
 
     auto responsavel = tx.prepare(
         "INSERT INTO PR_RESPONSAVELMODULO (IDPESSOA, CODIGO, TIPOMODULO, CODIF, TIPORESP, DATAINI,"
