@@ -1,0 +1,21 @@
+#include "layouts/cadastros/ui/janelasorgaos.h"
+
+#include "layouts/cadastros/ui/frmorgaooficial.h"
+#include "shell/apperror.h"
+#include "shell/ui/frmprincipal.h"
+
+namespace kavro::cadastros::ui {
+
+void registrarJanelasOrgaos(TFrmPrincipalKAVRO& principal, TDM& dm) {
+    const QString grupo = QStringLiteral("Módulo Cadastros");
+    principal.adicionarBotao(grupo, QStringLiteral("Órgão Oficial         "),
+                             [&principal, &dm](QWidget*) {
+                                 try {
+                                     principal.abrirJanelaInterna(new TFrmOrgaoOficial(dm));
+                                 } catch (...) {
+                                     AppException(std::current_exception());
+                                 }
+                             });
+}
+
+} // namespace kavro::cadastros::ui
