@@ -1,36 +1,15 @@
 #include "layouts/cadastros/orgaooficial_cadastro.h"
 
-#include "shell/cp1252.h"
+#include "layouts/cadastros/valores_cadastro.h"
 
 namespace kavro::cadastros {
 namespace {
 
+using namespace valores;
+
 const QString kLeiObrigatoria =
     QStringLiteral("Tipo de Órgão é diferente de \"4 - Veículo de Publicação Não Oficial\", "
                    "portanto, \r é necessário digitar ");
-
-std::optional<int> inteiro(const db::Cursor& c, int i) {
-    if (c.isNull(i)) return std::nullopt;
-    return static_cast<int>(c.integer(i));
-}
-std::optional<db::Date> data(const db::Cursor& c, int i) {
-    if (c.isNull(i)) return std::nullopt;
-    return c.date(i);
-}
-QString texto(const db::Cursor& c, int i) {
-    return fromCp1252(c.text(i)).trimmed();
-}
-
-db::Param valor(const std::optional<int>& v) {
-    return v ? db::param(*v) : db::Param(db::Null{});
-}
-db::Param valor(const std::optional<db::Date>& d) {
-    return d ? db::Param(db::Timestamp{*d}) : db::Param(db::Null{});
-}
-db::Param valor(const QString& s) {
-    return s.trimmed().isEmpty() ? db::Param(db::Null{})
-                                 : db::Param(utf8ToCp1252(s.trimmed().toStdString()));
-}
 
 std::optional<int> numero(const QString& texto) {
     bool ok = false;

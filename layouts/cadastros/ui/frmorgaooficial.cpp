@@ -1,5 +1,6 @@
 #include "layouts/cadastros/ui/frmorgaooficial.h"
 
+#include "layouts/cadastros/ui/cadastro_comum.h"
 #include "layouts/cadastros/ui/frmpesquisa.h"
 #include "layouts/cadastros/ui/leis_datas.h"
 #include "shell/apperror.h"
@@ -25,15 +26,6 @@ const QString kAviso = QStringLiteral("Aviso");
 const char* const kTipos[] = {"1 - Empresa Contratada - Órgão Oficial", "2 - Órgão Oficial Próprio",
                               "3 - Órgão Oficial Eletrônico",
                               "4 - Veículo de Publicação Não Oficial"};
-
-QString numero(const std::optional<int>& v) {
-    return v ? QString::number(*v) : QString();
-}
-std::optional<int> lerNumero(const QLineEdit* e) {
-    bool ok = false;
-    const int n = e->text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
-}
 
 QLineEdit* campo(QWidget* pai, int tamanho, const QString& mascara = {}) {
     auto* e = new QLineEdit(pai);
@@ -85,52 +77,24 @@ TFrmOrgaoOficial::TFrmOrgaoOficial(TDM& dm, QWidget* parent)
     f->addRow(QStringLiteral("Ano da Lei"), edAnoLei_);
     f->addRow(QStringLiteral("Observação"), edObs_);
 
-    auto botao = [this](const QString& legenda) {
-        auto* b = new QPushButton(legenda, this);
-        b->setAutoDefault(false);
-        return b;
-    };
-    btInserir_ = botao(QStringLiteral("&Inserir"));
-    btAlterar_ = botao(QStringLiteral("&Alterar"));
-    btExcluir_ = botao(QStringLiteral("&Excluir"));
-    btConfirmar_ = botao(QStringLiteral("&Confirmar"));
-    btCancelar_ = botao(QStringLiteral("Cancela&r"));
-    btFechar_ = botao(QStringLiteral("Fechar"));
-    connect(btInserir_, &QPushButton::clicked, this, &TFrmOrgaoOficial::inserir);
-    connect(btAlterar_, &QPushButton::clicked, this, &TFrmOrgaoOficial::alterar);
-    connect(btExcluir_, &QPushButton::clicked, this, &TFrmOrgaoOficial::excluir);
-    connect(btConfirmar_, &QPushButton::clicked, this, &TFrmOrgaoOficial::confirmar);
-    connect(btCancelar_, &QPushButton::clicked, this, &TFrmOrgaoOficial::cancelar);
-    connect(btFechar_, &QPushButton::clicked, this, &TFrmOrgaoOficial::fechar);
+    barras_ = criarBarras(this);
     connect(btFornecedor_, &QPushButton::clicked, this, &TFrmOrgaoOficial::pesquisarFornecedor);
     connect(btLicitacao_, &QPushButton::clicked, this, &TFrmOrgaoOficial::pesquisarLicitacao);
     connect(edFornecedor_, &QLineEdit::editingFinished, this, &TFrmOrgaoOficial::sairFornecedor);
     connect(edProcesso_, &QLineEdit::editingFinished, this, &TFrmOrgaoOficial::sairProcesso);
 
-    grade_ = new QTableWidget(0, 10, this);
-    grade_->setHorizontalHeaderLabels(
-        {QStringLiteral("Código"), QStringLiteral("Entidade TCE"), QStringLiteral("Fornecedor"),
-         QStringLiteral("Data de Início"), QStringLiteral("Proc. Licit."),
-         QStringLiteral("Tipo de Órgão"), QStringLiteral("Lei"), QStringLiteral("Data da Lei"),
-         QStringLiteral("Ano da Lei"), QStringLiteral("OBS")});
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade_->setAlternatingRowColors(true);
-    grade_->horizontalHeader()->setStretchLastSection(true);
+    grade_ = criarGrade(this, {QStringLiteral("Código"), QStringLiteral("Entidade TCE"),
+                               QStringLiteral("Fornecedor"), QStringLiteral("Data de Início"),
+                               QStringLiteral("Proc. Licit."), QStringLiteral("Tipo de Órgão"),
+                               QStringLiteral("Lei"), QStringLiteral("Data da Lei"),
+                               QStringLiteral("Ano da Lei"), QStringLiteral("OBS")});
     connect(grade_, &QTableWidget::currentCellChanged, this, [this](int linha) {
         if (!editando_) mostrar(linha);
     });
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this] { alterar(); });
 
-    auto* acoes = new QHBoxLayout;
-    for (auto* b : {btInserir_, btAlterar_, btExcluir_})
-        acoes->addWidget(b);
-    acoes->addStretch();
-    for (auto* b : {btConfirmar_, btCancelar_, btFechar_})
-        acoes->addWidget(b);
     auto* l = new QVBoxLayout(this);
-    l->addLayout(acoes);
+    l->addLayout(barras_.linha);
     l->addLayout(f);
     l->addWidget(grade_, 1);
 
@@ -165,11 +129,11 @@ void TFrmOrgaoOficial::carregar(int codigoAMostrar) {
         const DadosOrgaoOficial& o = orgaos_[static_cast<size_t>(i)];
         if (o.CODIGO == codigoAMostrar) indice = i;
         const QString valores[] = {QString::number(o.CODIGO),
-                                   numero(o.IDPESSOA),
+                                   textoNumero(o.IDPESSOA),
                                    o.NOME,
                                    textoData(o.DTINI),
                                    o.PROCLIC,
-                                   numero(o.TIPOORGAO),
+                                   textoNumero(o.TIPOORGAO),
                                    o.LEI,
                                    textoData(o.DTLEI),
                                    o.ANOLEI,
@@ -186,8 +150,8 @@ void TFrmOrgaoOficial::mostrar(int indice) {
     const bool valido = indice >= 0 && indice < static_cast<int>(orgaos_.size());
     const DadosOrgaoOficial& o = valido ? orgaos_[static_cast<size_t>(indice)] : vazio;
     lbCodigo_->setText(valido ? QString::number(o.CODIGO) : QString());
-    edEntidade_->setText(numero(o.IDPESSOA));
-    edFornecedor_->setText(numero(o.CODIF));
+    edEntidade_->setText(textoNumero(o.IDPESSOA));
+    edFornecedor_->setText(textoNumero(o.CODIF));
     lbNome_->setText(o.NOME);
     edProcesso_->setText(o.PROCLIC);
     numlic_ = o.NUMLIC;
@@ -203,9 +167,10 @@ void TFrmOrgaoOficial::modoEdicao(bool sim) {
     editando_ = sim;
     for (QWidget* w : std::initializer_list<QWidget*>{
              edEntidade_, edFornecedor_, edProcesso_, cbTipo_, edDtIni_, edLei_, edDtLei_,
-             edAnoLei_, edObs_, btFornecedor_, btLicitacao_, btConfirmar_, btCancelar_})
+             edAnoLei_, edObs_, btFornecedor_, btLicitacao_, barras_.confirmar, barras_.cancelar})
         w->setEnabled(sim);
-    for (QWidget* w : std::initializer_list<QWidget*>{btInserir_, btAlterar_, btExcluir_, grade_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{barras_.inserir, barras_.alterar, barras_.excluir, grade_})
         w->setEnabled(!sim);
 }
 
@@ -308,22 +273,9 @@ void TFrmOrgaoOficial::fechar() {
 }
 
 void TFrmOrgaoOficial::sairFornecedor() {
-    if (!editando_ || edFornecedor_->text().trimmed().isEmpty()) return;
-    std::optional<QString> nome;
-    try {
-        nome = cadastros::nomeFornecedor(*dm_.Conexao(), edFornecedor_->text());
-    } catch (const db::DbError& e) {
-        apresentarErroBanco(textoDoErro(e));
-        return;
-    }
-    if (nome) {
-        lbNome_->setText(*nome);
-        return;
-    }
-    messages().show(MessageKind::Warning, QStringLiteral("Fornecedor não existe!"));
-    edFornecedor_->clear();
-    lbNome_->clear();
-    pesquisarFornecedor();
+    if (editando_ &&
+        !conferirFornecedor(dm_, edFornecedor_, lbNome_, QStringLiteral("Fornecedor não existe!")))
+        pesquisarFornecedor();
 }
 
 bool TFrmOrgaoOficial::sairProcesso() {

@@ -4,6 +4,7 @@
 
 #include "layouts/cadastros/orgaooficial_cadastro.h"
 #include "layouts/cadastros/pesquisas.h"
+#include "layouts/cadastros/ui/cadastro_comum.h"
 
 #include <QWidget>
 
@@ -76,8 +77,8 @@ private:
     QLineEdit *edEntidade_, *edFornecedor_, *edProcesso_, *edDtIni_, *edLei_, *edDtLei_, *edAnoLei_,
         *edObs_;
     QComboBox* cbTipo_;
-    QPushButton *btInserir_, *btAlterar_, *btExcluir_, *btConfirmar_, *btCancelar_, *btFechar_,
-        *btFornecedor_, *btLicitacao_;
+    BarrasCadastro barras_{};
+    QPushButton *btFornecedor_, *btLicitacao_;
     QTableWidget* grade_;
 };
 

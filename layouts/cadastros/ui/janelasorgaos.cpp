@@ -1,6 +1,7 @@
 #include "layouts/cadastros/ui/janelasorgaos.h"
 
 #include "layouts/cadastros/ui/frmorgaooficial.h"
+#include "layouts/cadastros/ui/frmrespmodulo.h"
 #include "shell/apperror.h"
 #include "shell/ui/frmprincipal.h"
 
@@ -16,6 +17,10 @@ void registrarJanelasOrgaos(TFrmPrincipalKAVRO& principal, TDM& dm) {
                                      AppException(std::current_exception());
                                  }
                              });
+    principal.adicionarBotao(grupo, QStringLiteral("Resp. Módulos    "), [&dm](QWidget* parent) {
+        TFrmRespModulo janela(dm, parent);
+        janela.exec();
+    });
 }
 
 } // namespace kavro::cadastros::ui

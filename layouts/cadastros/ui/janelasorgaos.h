@@ -8,7 +8,8 @@ class TFrmPrincipalKAVRO;
 
 namespace kavro::cadastros::ui {
 
-// "Órgão Oficial" (an inner window) in the group "Módulo Cadastros".
+// "Órgão Oficial" (an inner window) and "Resp. Módulos" (modal) in the group
+// "Módulo Cadastros".
 void registrarJanelasOrgaos(TFrmPrincipalKAVRO& principal, TDM& dm);
 
 } // namespace kavro::cadastros::ui
