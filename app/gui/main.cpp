@@ -6,6 +6,7 @@
 #include "engine/ui/previalogerros.h"
 #include "engine/visualizadorlog.h"
 #include "layouts/cadastros/ui/janelasleis.h"
+#include "layouts/cadastros/ui/janelasorgaos.h"
 #include "layouts/cadastros/ui/janelaspessoas.h"
 #include "sequencing/registroabertura.h"
 #include "sequencing/ui/janelaatualizacao.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     seq::ui::registrarJanelasSequencia(principal, *dm);
     cadastros::ui::registrarJanelasPessoas(principal, *dm);
     cadastros::ui::registrarJanelasLeis(principal, *dm);
+    cadastros::ui::registrarJanelasOrgaos(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
     // Brings the sequence register up to date once, as the suite's manager does at start-up.
     seq::atualizarRegistroNaAbertura(*dm);

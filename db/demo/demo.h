@@ -47,6 +47,9 @@ void preencherPessoas(const DemoContexto& contexto);
 void preencherSequencias(const DemoContexto& contexto, int mesesComMovimento = 12);
 // Laws and acts of the suite and the act registry with its court codes.
 void preencherLeiAto(const DemoContexto& contexto);
+// Official bodies, their publications, the secretaries' ordinances and end of office, the
+// module responsibles; after the acts and the authorisers.
+void preencherOrgaosOficiais(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo

@@ -555,13 +555,16 @@ RegistroLeiAto::RegistroLeiAto(std::vector<AtoLei> atos) : atos_(std::move(atos)
                      [](const AtoLei& x, const AtoLei& y) { return x.CODIGO < y.CODIGO; });
 }
 
-RegistroLeiAto RegistroLeiAto::carregar(db::Connection& conexao) {
+namespace {
+
+const char* const kSqlRegistro =
+    "SELECT CODIGO, KOLV_CODIGO, KOLV_LEIATO, KOLV_CAD, TB, TIPO, ESCOPO, TIPO_COD, ESCOPO_COD,"
+    " CAST(DTLEI AS DATE) AS DTLEI, ANOLEI, ANOINICIAL, EXCLUIDO_SIMAM, ENVIADO_TCE, "
+    "PK_PR_LEIATO"
+    " FROM PR_LEIATO ORDER BY CODIGO";
+
+std::vector<AtoLei> lerAtos(db::Cursor c) {
     std::vector<AtoLei> atos;
-    auto c = conexao.query(
-        "SELECT CODIGO, KOLV_CODIGO, KOLV_LEIATO, KOLV_CAD, TB, TIPO, ESCOPO, TIPO_COD, ESCOPO_COD,"
-        " CAST(DTLEI AS DATE) AS DTLEI, ANOLEI, ANOINICIAL, EXCLUIDO_SIMAM, ENVIADO_TCE, "
-        "PK_PR_LEIATO"
-        " FROM PR_LEIATO ORDER BY CODIGO");
     while (c.next()) {
         AtoLei a;
         a.CODIGO = static_cast<int>(c.integer(0));
@@ -581,7 +584,17 @@ RegistroLeiAto RegistroLeiAto::carregar(db::Connection& conexao) {
         a.PK_PR_LEIATO = c.integer(14);
         atos.push_back(std::move(a));
     }
-    return RegistroLeiAto(std::move(atos));
+    return atos;
+}
+
+} // namespace
+
+RegistroLeiAto RegistroLeiAto::carregar(db::Connection& conexao) {
+    return RegistroLeiAto(lerAtos(conexao.query(kSqlRegistro)));
+}
+
+RegistroLeiAto RegistroLeiAto::carregar(db::Transaction& transacao) {
+    return RegistroLeiAto(lerAtos(transacao.query(kSqlRegistro)));
 }
 
 std::optional<int> RegistroLeiAto::localizar(std::string_view indice,

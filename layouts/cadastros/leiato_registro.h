@@ -62,6 +62,8 @@ public:
     explicit RegistroLeiAto(std::vector<AtoLei> atos);
     // Every row of `PR_LEIATO`, ordered by code.
     static RegistroLeiAto carregar(db::Connection& conexao);
+    // The same, as a transaction sees it (a run's snapshot).
+    static RegistroLeiAto carregar(db::Transaction& transacao);
 
     // The code of the first act (lowest code) whose index fields equal the key values.
     // 'indice' names the fields as the court's generators do, "KOLV_CODIGO;TB;..." (spaces

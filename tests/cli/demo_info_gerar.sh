@@ -58,6 +58,20 @@ contains "segunda geração: onde ficaram os anteriores" "$dir/out" "Arquivos an
 guardado=$(ls -d "$dir"/leis/202401_anterior_*/LeiAto.txt 2>/dev/null | head -1)
 cmp -s "$dir/leiato-primeira" "${guardado:-/nonexistent}" || { echo "FALHOU: LeiAto.txt anterior não guardado"; failures=$((failures + 1)); }
 [ -z "$(ls -d "$dir"/leis/202401/*/ 2>/dev/null)" ] || { echo "FALHOU: pasta dentro da saída"; failures=$((failures + 1)); }
+# The official bodies, secretaries and module responsibles: each file with lines in January
+# except the two the court declares always empty.
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --remessa mensal --arquivos \
+    PublicacaoOrgaoOficial,CadastroSecretario,BaixaSecretario,OrgaoOficial,BaixaOrgaoOficial,InexistenciaOrgaoOficial,ResponsavelModulo,BaixaResponsavelModulo \
+    --saida "$dir/cad" >"$dir/out" 2>&1
+check "gerar órgãos oficiais (com achados)" 1 $?
+for f in PublicacaoOrgaoOficial CadastroSecretario BaixaSecretario OrgaoOficial ResponsavelModulo \
+    BaixaResponsavelModulo; do
+    [ -s "$dir/cad/$f.txt" ] || { echo "FALHOU: $f.txt vazio"; failures=$((failures + 1)); }
+done
+for f in BaixaOrgaoOficial InexistenciaOrgaoOficial; do
+    [ -f "$dir/cad/$f.txt" ] && [ ! -s "$dir/cad/$f.txt" ] || { echo "FALHOU: $f.txt"; failures=$((failures + 1)); }
+done
+contains "OrgaoOficial.txt" "$dir/cad/OrgaoOficial.txt" "^0009101|0000003|||"
 
 # Bad input: each a clear message, exit 2, nothing written.
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 009 --mes 01 --saida "$dir/x1" >"$dir/out" 2>&1

@@ -1,0 +1,15 @@
+// "BaixaOrgaoOficial": the court's table declares it always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::cadastros {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "BaixaOrgaoOficial",
+    .legenda = QStringLiteral("Baixa do Órgão Oficial."),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::cadastros

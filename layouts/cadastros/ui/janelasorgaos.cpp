@@ -1,0 +1,26 @@
+#include "layouts/cadastros/ui/janelasorgaos.h"
+
+#include "layouts/cadastros/ui/frmorgaooficial.h"
+#include "layouts/cadastros/ui/frmrespmodulo.h"
+#include "shell/apperror.h"
+#include "shell/ui/frmprincipal.h"
+
+namespace kavro::cadastros::ui {
+
+void registrarJanelasOrgaos(TFrmPrincipalKAVRO& principal, TDM& dm) {
+    const QString grupo = QStringLiteral("Módulo Cadastros");
+    principal.adicionarBotao(grupo, QStringLiteral("Órgão Oficial         "),
+                             [&principal, &dm](QWidget*) {
+                                 try {
+                                     principal.abrirJanelaInterna(new TFrmOrgaoOficial(dm));
+                                 } catch (...) {
+                                     AppException(std::current_exception());
+                                 }
+                             });
+    principal.adicionarBotao(grupo, QStringLiteral("Resp. Módulos    "), [&dm](QWidget* parent) {
+        TFrmRespModulo janela(dm, parent);
+        janela.exec();
+    });
+}
+
+} // namespace kavro::cadastros::ui

@@ -1,0 +1,3 @@
+-- A dismissed body: the court's table still wants both files empty.
+INSERT INTO PR_ORGAOOFICIAL (IDPESSOA, CODIGO, TIPOORGAO, DTINI, DTBAIXA, MOTIVOBAIXA)
+    VALUES (1234, 4, 2, '2020-01-01', '2024-03-10', 'CONTRATO ENCERRADO');
