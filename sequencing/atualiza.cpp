@@ -1,4 +1,5 @@
 #include "sequencing/atualiza.h"
+#include "shell/util_texto.h"
 
 #include "sequencing/trava.h"
 #include "shell/apperror.h"
@@ -9,17 +10,9 @@ namespace kavro::seq {
 
 namespace {
 
-std::string aparado(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
 // The entity number of an entry, or -1 when it is not a number.
 int numeroEntidade(std::string_view texto) {
-    const std::string t = aparado(texto);
+    const std::string t = util::Aparado(texto);
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 9)
         return -1;
     return std::stoi(t);
@@ -46,7 +39,7 @@ std::string TDmAtualiza::IDPESSOA_RETORNAR(std::string_view CODEMP) {
     if (empresa < 0) return {};
     auto c =
         conexao_->query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ?", {db::param(empresa)});
-    return c.next() ? aparado(c.text(0)) : std::string();
+    return c.next() ? util::Aparado(c.text(0)) : std::string();
 }
 
 void TDmAtualiza::PREENCHE_TRAVA(int cod) {
@@ -69,8 +62,8 @@ bool TDmAtualiza::VERIFICA_RATEIO_PAGAMENTO_DESCONTO() {
     bool achou = false;
     while (c.next()) {
         achou = true;
-        linhas << QStringLiteral("Empresa: ") + QString::fromStdString(aparado(c.text(0))) +
-                      QStringLiteral(" e Mês: ") + QString::fromStdString(aparado(c.text(2)))
+        linhas << QStringLiteral("Empresa: ") + QString::fromStdString(util::Aparado(c.text(0))) +
+                      QStringLiteral(" e Mês: ") + QString::fromStdString(util::Aparado(c.text(2)))
                << QString();
     }
     if (achou) imprimirRelatorio(kTituloRateio, linhas);
@@ -117,7 +110,7 @@ FimExecucao TDmAtualiza::Confirmar(const QString& mes, const QString& entidade, 
         TIPO_IDPESSOA = c.next() ? static_cast<int>(c.integer(0)) : 0;
     }
     IDPESSOA = IDPESSOA_RETORNAR(codEmp);
-    if (aparado(IDPESSOA).empty()) {
+    if (util::Aparado(IDPESSOA).empty()) {
         sink_.show(MessageKind::Warning, kMsgSemCodigoTce);
         return FimExecucao::SemCodigoTce;
     }

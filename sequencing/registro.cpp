@@ -1,4 +1,5 @@
 #include "sequencing/registro.h"
+#include "shell/util_texto.h"
 
 #include <algorithm>
 #include <tuple>
@@ -6,14 +7,6 @@
 namespace kavro::seq {
 
 namespace {
-
-std::string aparado(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
 
 std::size_t ordemTabela(std::string_view tabela) {
     const auto& t = tabelasSequencia();
@@ -56,16 +49,17 @@ const std::vector<std::string_view>& tabelasSequencia() {
 
 std::int64_t BUSCA_ULTSEQ(db::Transaction& tx, std::string_view idpessoa, std::string_view ano,
                           std::string_view mes, std::string_view tabela) {
-    auto c = tx.query("SELECT MAX(A.ULTSEQ) AS ULTSEQ FROM PR_SEQGERENCIA A WHERE A.IDPESSOA = ? "
-                      "AND A.MES < ? AND A.ANO = ? AND A.TABELA = ?",
-                      {aparado(idpessoa), std::string(mes), std::string(ano), std::string(tabela)});
+    auto c = tx.query(
+        "SELECT MAX(A.ULTSEQ) AS ULTSEQ FROM PR_SEQGERENCIA A WHERE A.IDPESSOA = ? "
+        "AND A.MES < ? AND A.ANO = ? AND A.TABELA = ?",
+        {util::Aparado(idpessoa), std::string(mes), std::string(ano), std::string(tabela)});
     const std::int64_t ult = c.next() ? c.integer(0) : 0;
     return ult > 0 ? ult + 1 : 0;
 }
 
 void GRAVA_ULTSEQ(db::Transaction& tx, std::string_view idpessoa, std::string_view ano,
                   std::int64_t ultimo, std::string_view mes, std::string_view tabela) {
-    const db::Params chave{aparado(idpessoa), std::string(ano), std::string(mes),
+    const db::Params chave{util::Aparado(idpessoa), std::string(ano), std::string(mes),
                            std::string(tabela)};
     db::Params atualizar{ultimo};
     atualizar.insert(atualizar.end(), chave.begin(), chave.end());
@@ -99,9 +93,9 @@ std::vector<LinhaSeq> lerRegistro(db::Connection& c, std::string_view idpessoa,
                                   std::string_view tabela, std::string_view ano) {
     std::string sql = "SELECT IDPESSOA, ANO, MES, TABELA, ULTSEQ FROM PR_SEQGERENCIA WHERE 1 = 1";
     db::Params p;
-    if (!aparado(idpessoa).empty()) {
+    if (!util::Aparado(idpessoa).empty()) {
         sql += " AND IDPESSOA = ?";
-        p.push_back(aparado(idpessoa));
+        p.push_back(util::Aparado(idpessoa));
     }
     if (!tabela.empty()) {
         sql += " AND TABELA = ?";
@@ -114,8 +108,8 @@ std::vector<LinhaSeq> lerRegistro(db::Connection& c, std::string_view idpessoa,
     std::vector<LinhaSeq> linhas;
     auto cur = c.query(sql, p);
     while (cur.next())
-        linhas.push_back({aparado(cur.text(0)), aparado(cur.text(1)), aparado(cur.text(2)),
-                          aparado(cur.text(3)), cur.integer(4)});
+        linhas.push_back({util::Aparado(cur.text(0)), util::Aparado(cur.text(1)),
+                          util::Aparado(cur.text(2)), util::Aparado(cur.text(3)), cur.integer(4)});
     std::sort(linhas.begin(), linhas.end(), [](const LinhaSeq& a, const LinhaSeq& b) {
         return std::tuple(std::stoll("0" + a.idpessoa), a.ano, ordemTabela(a.tabela), a.tabela,
                           a.mes) < std::tuple(std::stoll("0" + b.idpessoa), b.ano,

@@ -1,4 +1,5 @@
 #include "sequencing/seqgerencia.h"
+#include "shell/util_texto.h"
 
 #include "sequencing/trava.h"
 #include "shell/cp1252.h"
@@ -64,14 +65,6 @@ const Fonte* fonteDe(std::string_view tabela) {
     return nullptr;
 }
 
-std::string aparado(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
 std::string soDigitos(std::string_view s) {
     std::string r;
     for (char ch : s)
@@ -121,15 +114,16 @@ const std::vector<OperacaoSemeadura>& operacoesSemeadura() {
 
 TDmSeqGerencia::TDmSeqGerencia(std::shared_ptr<db::Connection> conexao, std::string mexer,
                                MessageSink& sink)
-    : MEXER(aparado(mexer)), conexao_(std::move(conexao)), sink_(sink) {}
+    : MEXER(util::Aparado(mexer)), conexao_(std::move(conexao)), sink_(sink) {}
 
 void TDmSeqGerencia::carregarEntidades() {
     cdsEnt_.clear();
     auto c = conexao_->query(
         "SELECT EMPRESA, CODAUDESP, NOME, CGC, TIPO FROM TABEMPRESA ORDER BY EMPRESA");
     while (c.next())
-        cdsEnt_.push_back({static_cast<int>(c.integer(0)), aparado(c.text(1)), aparado(c.text(2)),
-                           soDigitos(c.text(3)), static_cast<int>(c.integer(4))});
+        cdsEnt_.push_back({static_cast<int>(c.integer(0)), util::Aparado(c.text(1)),
+                           util::Aparado(c.text(2)), soDigitos(c.text(3)),
+                           static_cast<int>(c.integer(4))});
 }
 
 bool TDmSeqGerencia::abrir(std::string_view cnpjCliente) {
@@ -234,7 +228,7 @@ void TDmSeqGerencia::semear(db::Transaction& tx, std::string_view tabela) {
     {
         auto c = tx.query(sql, p);
         while (c.next())
-            ultimos.push_back({aparado(c.text(0)), c.integer(1)});
+            ultimos.push_back({util::Aparado(c.text(0)), c.integer(1)});
     }
     // A number already registered is never replaced by seeding.
     auto preencher = tx.prepare("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = ? AND "

@@ -17,6 +17,10 @@ template <typename Texto> Texto Escolhe_Texto(bool condicao, Texto seVerdade, Te
 // Drops leading and trailing characters up to the blank (control characters included),
 // the way the suite trims its texts.
 std::string_view Apara(std::string_view texto);
+// The same, as a text of its own.
+inline std::string Aparado(std::string_view texto) {
+    return std::string(Apara(texto));
+}
 
 // Only the characters "0" to "9", in order.
 std::string Somente_Digitos(std::string_view texto);

@@ -1,4 +1,5 @@
 #include "layouts/cadastros/leiato_edicao.h"
+#include "shell/util_texto.h"
 
 #include "shell/cp1252.h"
 
@@ -9,13 +10,6 @@
 
 namespace kavro::cadastros {
 namespace {
-
-std::string aparado(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
 
 db::Param valor(const std::optional<int>& v) {
     return v ? db::Param(static_cast<std::int64_t>(*v)) : db::Param(db::Null{});
@@ -55,7 +49,7 @@ std::vector<PublicacaoLeiAto> carregarPublicacoes(db::Connection& conexao, int c
         p.COD_LEIATO = static_cast<int>(c.integer(3));
         if (!c.isNull(4)) p.DT_PUBL = c.date(4);
         p.COD_ORGAO = inteiroOuNada(c, 5);
-        p.NOME = fromCp1252(aparado(c.text(6)));
+        p.NOME = fromCp1252(util::Aparado(c.text(6)));
         r.push_back(std::move(p));
     }
     return r;
@@ -69,7 +63,7 @@ std::optional<OrgaoOficial> localizarOrgaoOficial(db::Connection& conexao, int c
     OrgaoOficial o;
     o.CODIGO = static_cast<int>(c.integer(0));
     o.IDPESSOA = inteiroOuNada(c, 1);
-    o.NOME = fromCp1252(aparado(c.text(2)));
+    o.NOME = fromCp1252(util::Aparado(c.text(2)));
     return o;
 }
 
@@ -142,11 +136,12 @@ void excluirLeiAto(db::Connection& conexao, int codigo) {
 bool FiltroLeiAto::aceita(const AtoLei& a) const {
     if (TIPO_COD && a.TIPO_COD != TIPO_COD) return false;
     if (ESCOPO_COD && a.ESCOPO_COD != ESCOPO_COD) return false;
-    if (!aparado(TB).empty() && a.TB != aparado(TB)) return false;
-    if (!aparado(KOLV_CODIGO).empty() &&
-        (!a.KOLV_CODIGO || std::to_string(*a.KOLV_CODIGO) != aparado(KOLV_CODIGO)))
+    if (!util::Aparado(TB).empty() && a.TB != util::Aparado(TB)) return false;
+    if (!util::Aparado(KOLV_CODIGO).empty() &&
+        (!a.KOLV_CODIGO || std::to_string(*a.KOLV_CODIGO) != util::Aparado(KOLV_CODIGO)))
         return false;
-    if (!aparado(KOLV_LEIATO).empty() && a.KOLV_LEIATO != aparado(KOLV_LEIATO)) return false;
+    if (!util::Aparado(KOLV_LEIATO).empty() && a.KOLV_LEIATO != util::Aparado(KOLV_LEIATO))
+        return false;
     return true;
 }
 

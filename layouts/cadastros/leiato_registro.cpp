@@ -1,4 +1,5 @@
 #include "layouts/cadastros/leiato_registro.h"
+#include "shell/util_texto.h"
 
 #include "shell/cp1252.h"
 
@@ -11,15 +12,8 @@
 namespace kavro::cadastros {
 namespace {
 
-std::string aparado(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
 std::optional<std::int64_t> inteiro(std::string_view texto) {
-    const std::string t = aparado(texto);
+    const std::string t = util::Aparado(texto);
     std::int64_t v = 0;
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
@@ -249,10 +243,10 @@ std::string anoDe(const std::optional<db::Date>& d) {
 AtoFonte lerFonte(const Fonte& f, const db::Cursor& c, const std::string& exercicio) {
     AtoFonte r;
     AtoLei& a = r.ato;
-    std::string cod = aparado(c.text(c.index("COD")));
-    if (f.codigoAteBarra) cod = aparado(cod.substr(0, cod.find('/')));
+    std::string cod = util::Aparado(c.text(c.index("COD")));
+    if (f.codigoAteBarra) cod = util::Aparado(cod.substr(0, cod.find('/')));
     a.KOLV_CODIGO = inteiro(cod);
-    a.KOLV_LEIATO = aparado(c.text(c.index("NUM"))).substr(0, 20);
+    a.KOLV_LEIATO = util::Aparado(c.text(c.index("NUM"))).substr(0, 20);
     a.KOLV_CAD = cp(f.kolvCad);
     a.TB = f.tb;
     if (!c.isNull(c.index("TIPO_COD")))
@@ -262,15 +256,16 @@ AtoFonte lerFonte(const Fonte& f, const db::Cursor& c, const std::string& exerci
         a.TIPO = textoTipo(*a.TIPO_COD);
         if (f.textos != Textos::Padrao && *a.TIPO_COD == 1) a.TIPO = "Lei";
     }
-    a.ESCOPO = aparado(c.text(c.index("ESCOPO")));
+    a.ESCOPO = util::Aparado(c.text(c.index("ESCOPO")));
     if (a.ESCOPO.empty() && a.ESCOPO_COD) {
         a.ESCOPO = textoEscopo(*a.ESCOPO_COD);
         if (f.textos == Textos::LeisDiversas && *a.ESCOPO_COD == 3)
             a.ESCOPO = cp("Lei Orçamentária Anual - LOA");
     }
     a.DTLEI = dataDe(c, c.index("DTLEI"));
-    a.ANOLEI = c.isNull(c.index("ANOLEI")) ? anoDe(a.DTLEI) : aparado(c.text(c.index("ANOLEI")));
-    a.ANOINICIAL = f.anoDaFonte ? aparado(c.text(c.index("ANOINICIAL"))) : exercicio;
+    a.ANOLEI =
+        c.isNull(c.index("ANOLEI")) ? anoDe(a.DTLEI) : util::Aparado(c.text(c.index("ANOLEI")));
+    a.ANOINICIAL = f.anoDaFonte ? util::Aparado(c.text(c.index("ANOINICIAL"))) : exercicio;
     r.publica = f.publica;
     r.publicacao = dataDe(c, c.index("DTPUB"));
     return r;
@@ -279,18 +274,18 @@ AtoFonte lerFonte(const Fonte& f, const db::Cursor& c, const std::string& exerci
 AtoFonte lerDiaria(const LeiDiaria& l, const std::string& exercicio) {
     AtoFonte r;
     AtoLei& a = r.ato;
-    const std::string lei = aparado(toCp1252(l.Lei));
+    const std::string lei = util::Aparado(toCp1252(l.Lei));
     a.KOLV_CODIGO = inteiro(lei);
     a.KOLV_LEIATO = lei;
     a.KOLV_CAD = cp("Lei de Diárias");
     a.TB = std::string(kTbDiarias);
     const std::string tipoDoc = toCp1252(l.TipoDocumento);
-    a.TIPO = tipoDoc.size() > 4 ? aparado(tipoDoc.substr(4)) : std::string();
+    a.TIPO = tipoDoc.size() > 4 ? util::Aparado(tipoDoc.substr(4)) : std::string();
     if (const auto t = inteiro(tipoDoc.substr(0, 1))) a.TIPO_COD = static_cast<int>(*t);
     a.ESCOPO = textoEscopo(19);
     a.ESCOPO_COD = 19;
     a.DTLEI = l.Data;
-    a.ANOLEI = aparado(toCp1252(l.AnoLei));
+    a.ANOLEI = util::Aparado(toCp1252(l.AnoLei));
     a.ANOINICIAL = exercicio;
     r.publica = true;
     r.publicacao = l.DataPubLei;
@@ -340,9 +335,9 @@ public:
             a.PK_PR_LEIATO = c.integer(0);
             a.CODIGO = static_cast<int>(c.integer(1));
             if (!c.isNull(2)) a.KOLV_CODIGO = c.integer(2);
-            a.KOLV_LEIATO = aparado(c.text(3));
-            a.TB = aparado(c.text(4));
-            a.ANOINICIAL = aparado(c.text(5));
+            a.KOLV_LEIATO = util::Aparado(c.text(3));
+            a.TB = util::Aparado(c.text(4));
+            a.ANOINICIAL = util::Aparado(c.text(5));
             existentes_.emplace(chaveDe(a), std::make_pair(a.PK_PR_LEIATO, a.CODIGO));
         }
         proximoCodigo_ = GERAR_CODIGO(tx);
@@ -486,7 +481,7 @@ Campo campoDe(std::string_view nome) {
         {"EXCLUIDO_SIMAM", Campo::EXCLUIDO_SIMAM},
         {"ENVIADO_TCE", Campo::ENVIADO_TCE},
         {"CODIGO", Campo::CODIGO}};
-    std::string n = aparado(nome);
+    std::string n = util::Aparado(nome);
     std::transform(n.begin(), n.end(), n.begin(),
                    [](unsigned char ch) { return std::toupper(ch); });
     const auto it = campos.find(n);
@@ -550,7 +545,7 @@ const std::string& textoDe(const AtoLei& a, Campo c) {
 
 RegistroLeiAto::RegistroLeiAto(std::vector<AtoLei> atos) : atos_(std::move(atos)) {
     for (auto& a : atos_)
-        if (aparado(a.EXCLUIDO_SIMAM).empty()) a.EXCLUIDO_SIMAM = "N";
+        if (util::Aparado(a.EXCLUIDO_SIMAM).empty()) a.EXCLUIDO_SIMAM = "N";
     std::stable_sort(atos_.begin(), atos_.end(),
                      [](const AtoLei& x, const AtoLei& y) { return x.CODIGO < y.CODIGO; });
 }
@@ -569,18 +564,18 @@ std::vector<AtoLei> lerAtos(db::Cursor c) {
         AtoLei a;
         a.CODIGO = static_cast<int>(c.integer(0));
         if (!c.isNull(1)) a.KOLV_CODIGO = c.integer(1);
-        a.KOLV_LEIATO = aparado(c.text(2));
-        a.KOLV_CAD = aparado(c.text(3));
-        a.TB = aparado(c.text(4));
-        a.TIPO = aparado(c.text(5));
-        a.ESCOPO = aparado(c.text(6));
+        a.KOLV_LEIATO = util::Aparado(c.text(2));
+        a.KOLV_CAD = util::Aparado(c.text(3));
+        a.TB = util::Aparado(c.text(4));
+        a.TIPO = util::Aparado(c.text(5));
+        a.ESCOPO = util::Aparado(c.text(6));
         if (!c.isNull(7)) a.TIPO_COD = static_cast<int>(c.integer(7));
         if (!c.isNull(8)) a.ESCOPO_COD = static_cast<int>(c.integer(8));
         a.DTLEI = dataDe(c, 9);
-        a.ANOLEI = aparado(c.text(10));
-        a.ANOINICIAL = aparado(c.text(11));
-        a.EXCLUIDO_SIMAM = aparado(c.text(12));
-        a.ENVIADO_TCE = aparado(c.text(13));
+        a.ANOLEI = util::Aparado(c.text(10));
+        a.ANOINICIAL = util::Aparado(c.text(11));
+        a.EXCLUIDO_SIMAM = util::Aparado(c.text(12));
+        a.ENVIADO_TCE = util::Aparado(c.text(13));
         a.PK_PR_LEIATO = c.integer(14);
         atos.push_back(std::move(a));
     }
@@ -611,7 +606,7 @@ std::optional<int> RegistroLeiAto::localizar(std::string_view indice,
     };
     std::vector<Criterio> criterios;
     for (std::size_t i = 0; i < chave.size(); ++i) {
-        Criterio k{campos[i], std::nullopt, aparado(chave[i]), false};
+        Criterio k{campos[i], std::nullopt, util::Aparado(chave[i]), false};
         k.vazio = k.texto.empty();
         if (ehInteiro(k.campo) && !k.vazio) {
             k.numero = inteiro(k.texto);

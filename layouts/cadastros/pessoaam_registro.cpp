@@ -12,24 +12,20 @@ constexpr const char* kColunas =
     "TIPODOC, DOC, NOME, ENDERECO, IBGE, UF, CEP, ENVIADO, EXCLUIDO_SIMAM, DTENVIO, DTCAD,"
     " FOLHA_INCORP";
 
-std::string aparado(std::string_view s) {
-    return std::string(util::Apara(s));
-}
-
 PessoaAM lerPessoa(const db::Cursor& c) {
     PessoaAM p;
     if (!c.isNull(0)) p.TIPODOC = static_cast<int>(c.integer(0));
-    p.DOC = aparado(c.textView(1));
+    p.DOC = util::Aparado(c.textView(1));
     p.NOME = std::string(c.textView(2));
     p.ENDERECO = std::string(c.textView(3));
     if (!c.isNull(4)) p.IBGE = static_cast<int>(c.integer(4));
-    p.UF = aparado(c.textView(5));
-    p.CEP = aparado(c.textView(6));
-    p.ENVIADO = aparado(c.textView(7));
-    p.EXCLUIDO_SIMAM = aparado(c.textView(8));
+    p.UF = util::Aparado(c.textView(5));
+    p.CEP = util::Aparado(c.textView(6));
+    p.ENVIADO = util::Aparado(c.textView(7));
+    p.EXCLUIDO_SIMAM = util::Aparado(c.textView(8));
     if (!c.isNull(9)) p.DTENVIO = c.timestamp(9);
     if (!c.isNull(10)) p.DTCAD = c.timestamp(10);
-    p.FOLHA_INCORP = aparado(c.textView(11));
+    p.FOLHA_INCORP = util::Aparado(c.textView(11));
     return p;
 }
 
@@ -84,7 +80,7 @@ std::vector<QString> VALIDAR_CAMPOS(const PessoaAM& p, bool novo, db::Connection
     if (!p.IBGE) m.push_back(QStringLiteral("IBGE não pode ser vazio"));
     if (novo && !semTipo && !semDoc) {
         auto c = conexao.query("SELECT COUNT(*) FROM PR_PESSOAAM WHERE TIPODOC = ? AND DOC = ?",
-                               {static_cast<std::int64_t>(*p.TIPODOC), aparado(p.DOC)});
+                               {static_cast<std::int64_t>(*p.TIPODOC), util::Aparado(p.DOC)});
         if (c.next() && c.integer(0) > 0)
             m.push_back(
                 QStringLiteral("Tipo de documento e Nº de documento já existe na base de dados!"));
@@ -99,7 +95,7 @@ ResultadoGravacao gravarPessoa(db::Connection& conexao, const PessoaAM& p,
     try {
         db::Transaction tx = conexao.begin();
         const db::Params valores{static_cast<std::int64_t>(*p.TIPODOC),
-                                 aparado(p.DOC),
+                                 util::Aparado(p.DOC),
                                  p.NOME,
                                  p.ENDERECO,
                                  inteiroOuNulo(p.IBGE),
@@ -159,16 +155,16 @@ ResultadoGravacao excluirPessoa(db::Connection& conexao, const ChavePessoa& chav
 
 std::vector<std::pair<std::string, std::string>> municipiosDaUf(db::Connection& conexao,
                                                                 std::string_view uf) {
-    std::string estado = aparado(uf);
+    std::string estado = util::Aparado(uf);
     if (estado.empty()) {
         auto c = conexao.query("SELECT FIRST 1 EST FROM CADCLI");
-        if (c.next()) estado = aparado(c.textView(0));
+        if (c.next()) estado = util::Aparado(c.textView(0));
     }
     std::vector<std::pair<std::string, std::string>> r;
     auto c = conexao.query(
         "SELECT CODIGO, NOMECIDADE FROM TABMUNICIPIO WHERE UF = ? ORDER BY NOMECIDADE", {estado});
     while (c.next())
-        r.emplace_back(aparado(c.textView(0)), std::string(c.textView(1)));
+        r.emplace_back(util::Aparado(c.textView(0)), std::string(c.textView(1)));
     return r;
 }
 
