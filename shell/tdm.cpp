@@ -10,7 +10,8 @@
 
 namespace kavro {
 
-TDM::TDM(const QString& iniPath, bool conectar) : ini_(IniFile::open(iniPath)), config_(ini_) {
+TDM::TDM(const QString& iniPath, bool conectar, const AoConectar& aoConectar)
+    : ini_(IniFile::open(iniPath)), config_(ini_) {
     // Nothing is created or opened on a configuration that does not hold together.
     verificarConfiguracao(ini_, config_);
     VarLocalServidor = config_.varLocalServidor();
@@ -21,6 +22,7 @@ TDM::TDM(const QString& iniPath, bool conectar) : ini_(IniFile::open(iniPath)), 
     if (!conectar) return;
     verificarBiblioteca();
     conexao_ = this->conectar(config_.mainDatabase());
+    if (aoConectar) aoConectar(*conexao_, config_);
     cadCli_ = std::make_unique<TCadCli>(conexao_, -1);
 }
 

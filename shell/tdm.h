@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,9 +31,13 @@ private:
 
 class TDM {
 public:
+    // Run on the main connection each time it has connected, before anything reads through
+    // it (the session's settings in the database live above this layer).
+    using AoConectar = std::function<void(db::Connection&, const SuiteConfig&)>;
+
     // Reads "KOLV.INI" at 'iniPath' (StartupError / ConfigError on failure). 'conectar'
     // false leaves every connection closed (the command line's offline view).
-    explicit TDM(const QString& iniPath, bool conectar = true);
+    explicit TDM(const QString& iniPath, bool conectar = true, const AoConectar& aoConectar = {});
     ~TDM();
 
     const IniFile& ini() const { return ini_; }

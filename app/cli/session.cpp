@@ -1,6 +1,7 @@
 #include "app/cli/session.h"
 
 #include "app/cli/commands.h"
+#include "dbsession/sessaoprincipal.h"
 #include "shell/apperror.h"
 #include "shell/configerror.h"
 #include "shell/configlocator.h"
@@ -18,7 +19,7 @@ QString configPath(const std::string& iniOption) {
 
 std::unique_ptr<TDM> openSession(const std::string& iniOption, bool connect) {
     try {
-        return std::make_unique<TDM>(configPath(iniOption), connect);
+        return dbsession::abrirTDM(configPath(iniOption), connect);
     } catch (const StartupError& e) {
         QString m = e.message();
         m.replace('\r', '\n');

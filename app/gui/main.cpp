@@ -1,6 +1,7 @@
 // The desktop program: finds "KOLV.INI", opens the base data module and shows the main
 // window with the windows of this program registered on its navigation bar.
 
+#include "dbsession/sessaoprincipal.h"
 #include "engine/layout.h"
 #include "engine/ui/frmgeraarquivos.h"
 #include "engine/ui/previalogerros.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
         return 1;
     };
     try {
-        dm = std::make_unique<TDM>(locateConfigFile(in));
+        dm = dbsession::abrirTDM(locateConfigFile(in));
     } catch (const StartupError& e) {
         return recusar(e.message(), e.caption());
     } catch (const ConfigError& e) {
