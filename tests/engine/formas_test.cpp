@@ -405,3 +405,13 @@ TEST_F(Marcas, ManyRowsAndCompositeKeysAreMarkedExactly) {
     EXPECT_EQ(resultado()->LINHAS, 2345);
     EXPECT_EQ(marcados(), 2345);
 }
+
+TEST_F(Formas, LinesMayComeFromAStoredProcedureWithTheRunsValuesBound) {
+    c->execute("CREATE PROCEDURE SP_ORGAOS (ENT VARCHAR(7)) RETURNS (ORGAO VARCHAR(2),"
+               " NOME VARCHAR(80)) AS BEGIN FOR SELECT ORGAO, :ENT FROM TABORGAO"
+               " WHERE ORGAO <> '02' ORDER BY ORGAO INTO :ORGAO, :NOME DO SUSPEND; END");
+    Layout l = orgaos();
+    l.consulta = "SELECT ORGAO, NOME FROM SP_ORGAOS(:ENTIDADE)";
+    ASSERT_TRUE(gerar({l}));
+    EXPECT_EQ(arquivo(), "0001234|01|0001234|\r\n0001234|03|0001234|\r\n");
+}
