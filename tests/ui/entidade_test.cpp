@@ -8,10 +8,12 @@
 #include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBox>
 #include <QToolButton>
 
@@ -63,6 +65,13 @@ TEST_F(JanelaEntidade, AbreNaConsultaSobreAPrimeiraEntidade) {
     EXPECT_FALSE(w.botaoConfirmar()->isEnabled());
     EXPECT_EQ(w.botaoCancelar()->text(), QStringLiteral("Fechar"));
     EXPECT_FALSE(campo("CGC")->isEnabled());
+
+    // Odd record numbers on pale green, even ones white.
+    const auto* grade = w.grade()->model();
+    EXPECT_EQ(grade->data(grade->index(0, 1), Qt::BackgroundRole).value<QColor>(),
+              QColor(0xEA, 0xF4, 0xEA));
+    EXPECT_EQ(grade->data(grade->index(1, 1), Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::white));
 
     w.selecionar(1);
     EXPECT_EQ(campo("NOME")->text(), QStringLiteral("CAMARA MUNICIPAL"));
