@@ -4,6 +4,7 @@
 #include "dbsession/sessaoprincipal.h"
 #include "engine/layout.h"
 #include "engine/ui/frmgeraarquivos.h"
+#include "engine/ui/janelaentidade.h"
 #include "engine/ui/previalogerros.h"
 #include "engine/visualizadorlog.h"
 #include "layouts/cadastros/ui/janelasleis.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
                                  menu.exec(QCursor::pos());
                              });
     seq::ui::registrarJanelaAtualizacao(principal, *dm);
+    engine::ui::registrarJanelaEntidade(principal, *dm);
     seq::ui::registrarJanelasSequencia(principal, *dm);
     cadastros::ui::registrarJanelasPessoas(principal, *dm);
     cadastros::ui::registrarJanelasLeis(principal, *dm);
