@@ -2,8 +2,8 @@
 // the marks switched off. Every run starts from a fresh copy of the same unmarked database, so
 // that neither pays for the other's row versions.
 
-#include "engine/tdmgerar.h"
 #include "db/suitedatabase.h"
+#include "engine/tdmgerar.h"
 
 #include <sys/resource.h>
 

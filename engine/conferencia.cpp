@@ -53,7 +53,8 @@ std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& t
             try {
                 transacao.prepare(utf8ToCp1252(Marcador::sql(passo.marca, 2)));
             } catch (const std::exception& e) {
-                problemas.push_back(onde + ": a marca de envio não prepara: " + textoDoErro(e).toStdString());
+                problemas.push_back(
+                    onde + ": a marca de envio não prepara: " + textoDoErro(e).toStdString());
             }
         }
     }
