@@ -3,20 +3,9 @@
 #include "engine/marcador.h"
 #include "shell/apperror.h"
 #include "shell/cp1252.h"
-
-#include <cctype>
+#include "shell/util_texto.h"
 
 namespace kavro::engine {
-namespace {
-
-std::string maiusculas(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-} // namespace
-
 std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& transacao,
                                         const ContextoRemessa& contexto) {
     std::vector<std::string> problemas;
@@ -31,14 +20,14 @@ std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& t
             const SqlPosicional sql = passo.consulta.para(contexto);
             db::Statement s = transacao.prepare(sql.texto);
             for (const auto& c : s.columns())
-                saidas.push_back(maiusculas(c.name));
+                saidas.push_back(c.name);
         } catch (const std::exception& e) {
             problemas.push_back(onde + ": a consulta não prepara: " + textoDoErro(e).toStdString());
             continue;
         }
         auto existe = [&](const std::string& coluna) {
             for (const auto& s : saidas)
-                if (s == maiusculas(coluna)) return true;
+                if (util::Mesmo_Nome(s, coluna)) return true;
             return false;
         };
         for (const Campo& c : passo.campos)

@@ -1,7 +1,8 @@
 #include "engine/contexto.h"
 
+#include "shell/util_texto.h"
+
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -24,13 +25,6 @@ constexpr std::array<std::pair<ValorContexto, std::string_view>, 8> kNomes{{
     {ValorContexto::InicioMes, "INICIO_MES"},
     {ValorContexto::FimMes, "FIM_MES"},
 }};
-
-bool mesmoNome(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    return true;
-}
 
 } // namespace
 
@@ -58,7 +52,7 @@ std::string_view nomeParametro(ValorContexto valor) {
 
 bool valorContextoPorNome(std::string_view nome, ValorContexto& valor) {
     for (const auto& [v, n] : kNomes)
-        if (mesmoNome(nome, n)) {
+        if (util::Mesmo_Nome(nome, n)) {
             valor = v;
             return true;
         }

@@ -1,6 +1,7 @@
 #include "engine/linhasorigem.h"
 
-#include <cctype>
+#include "shell/util_texto.h"
+
 #include <stdexcept>
 
 namespace kavro::engine {
@@ -44,22 +45,13 @@ private:
     db::Cursor c_;
 };
 
-bool mesmoNome(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 class TabelaOrigem : public LinhasOrigem {
 public:
     explicit TabelaOrigem(TabelaLinhas t) : t_(std::move(t)) {}
     bool proxima() override { return ++atual_ < static_cast<long long>(t_.linhas().size()); }
     int coluna(std::string_view nome) const override {
         for (std::size_t i = 0; i < t_.colunas().size(); ++i)
-            if (mesmoNome(t_.colunas()[i], nome)) return static_cast<int>(i);
+            if (util::Mesmo_Nome(t_.colunas()[i], nome)) return static_cast<int>(i);
         return -1;
     }
     std::vector<std::string> colunas() const override { return t_.colunas(); }

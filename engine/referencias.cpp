@@ -6,12 +6,7 @@ namespace kavro::engine {
 namespace {
 
 std::string aparado(const db::Cursor& c, int i) {
-    return std::string(util::Apara(c.text(i)));
-}
-
-std::string semPontuacao(std::string s) {
-    std::erase_if(s, [](char c) { return c == '.' || c == '-' || c == '/'; });
-    return s;
+    return util::Aparado(c.text(i));
 }
 
 } // namespace
@@ -35,7 +30,7 @@ const Autorizadores& autorizadores(Execucao& execucao) {
             "SELECT PODER, ORGAO, UNIDADE, CPF FROM TABAUTORIZADOR ORDER BY CODIGO");
         while (c.next())
             r->emplace(ChaveUnidade{aparado(c, 0), aparado(c, 1), aparado(c, 2)},
-                       semPontuacao(aparado(c, 3)));
+                       util::Documento_Sem_Pontuacao(aparado(c, 3)));
         return r.release();
     });
 }

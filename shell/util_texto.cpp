@@ -1,5 +1,7 @@
 #include "shell/util_texto.h"
 
+#include <cctype>
+
 #include "shell/cp1252.h"
 
 #include <algorithm>
@@ -157,6 +159,23 @@ bool Contem_Letra(std::string_view texto) {
     const Tabela& t = especiais();
     return std::any_of(texto.begin(), texto.end(),
                        [&t](char c) { return ehLetraOuBranco(t[static_cast<unsigned char>(c)]); });
+}
+
+std::string Documento_Sem_Pontuacao(std::string_view documento) {
+    std::string r;
+    r.reserve(documento.size());
+    for (char c : documento)
+        if (c != '.' && c != '-' && c != '/') r.push_back(c);
+    return r;
+}
+
+bool Mesmo_Nome(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 } // namespace kavro::util

@@ -22,6 +22,12 @@ inline std::string Aparado(std::string_view texto) {
     return std::string(Apara(texto));
 }
 
+// Two names (columns, parameters) alike without regard to the case of ASCII letters.
+bool Mesmo_Nome(std::string_view a, std::string_view b);
+
+// A CPF or CNPJ as the court takes it: without ".", "-" and "/".
+std::string Documento_Sem_Pontuacao(std::string_view documento);
+
 // Only the characters "0" to "9", in order.
 std::string Somente_Digitos(std::string_view texto);
 

@@ -1,4 +1,5 @@
 #include "layouts/cadastros/campos_cadastros.h"
+#include "shell/util_texto.h"
 
 #include "engine/execucao.h"
 
@@ -28,9 +29,7 @@ std::string tipoDocumentoFornecedor(const engine::Registro& r) {
 }
 
 std::string documentoFornecedor(const engine::Registro& r) {
-    std::string doc = r.texto("INSMF");
-    std::erase_if(doc, [](char c) { return c == '.' || c == '-' || c == '/'; });
-    return doc;
+    return util::Documento_Sem_Pontuacao(r.texto("INSMF"));
 }
 
 } // namespace kavro::cadastros

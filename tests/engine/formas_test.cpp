@@ -8,6 +8,7 @@
 #include "engine/tdmgerar.h"
 #include "engine/verificador.h"
 #include "tests/support/arquivos.h"
+#include "tests/support/cancelamento.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -24,16 +25,6 @@ using kavro::test::TestDatabase;
 
 namespace {
 
-class CancelaApos : public SilentProgress {
-public:
-    TDmGerar* g = nullptr;
-    int apos = -1;
-    int vistos = 0;
-    void inc() override {
-        if (++vistos == apos && g) g->cancelar();
-    }
-};
-
 // Any catalogue name serves: the registry is the test's own.
 constexpr std::string_view kArquivo = "Programa";
 constexpr std::string_view kOutro = "Acao";
@@ -42,7 +33,7 @@ struct Formas : ::testing::Test {
     TestDatabase database;
     std::shared_ptr<db::Connection> c = database.connection();
     TempDir out;
-    CancelaApos progresso;
+    test::CancelaApos progresso;
     RecordingSink mensagens;
     RegistroLayouts registro;
     std::unique_ptr<TDmGerar> g;
@@ -55,7 +46,6 @@ struct Formas : ::testing::Test {
         c->execute("INSERT INTO TABORGAO VALUES ('1', '02', 'SECRETARIA DE SA\xDA"
                    "DE')");
         c->execute("INSERT INTO TABORGAO VALUES ('1', '03', 'OBRAS')");
-        progresso.g = nullptr;
     }
 
     // Registers the layouts, then runs them for March 2024 (or the year given).
@@ -70,7 +60,7 @@ struct Formas : ::testing::Test {
         s.exercicio = std::to_string(exercicio);
         s.pastaDados = QString::fromStdString(out.file("dados"));
         g = std::make_unique<TDmGerar>(s, progresso, mensagens, registro);
-        progresso.g = g.get();
+        progresso.parar = &g->pararProgresso();
         g->definirPasta(QString::fromStdString(out.file("saida")));
         g->definirContexto("0001234", 1, 3, catalogo::TipoRemessa::Mensal, 1);
         g->selecionar(nomes);

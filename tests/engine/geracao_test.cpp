@@ -1,5 +1,6 @@
 #include "engine/tdmgerar.h"
 #include "tests/support/arquivos.h"
+#include "tests/support/cancelamento.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -19,22 +20,11 @@ using kavro::test::TestDatabase;
 
 namespace {
 
-// Cancels the run after a number of rows, as the window's button would.
-class CancellingProgress : public SilentProgress {
-public:
-    std::atomic<int>* flag = nullptr;
-    int after = -1;
-    int seen = 0;
-    void inc() override {
-        if (++seen == after && flag) *flag = 1;
-    }
-};
-
 struct Generation : ::testing::Test {
     TestDatabase database;
     std::shared_ptr<db::Connection> c = database.connection();
     TempDir out;
-    CancellingProgress progress;
+    test::CancelaApos progress;
     RecordingSink messages;
     std::unique_ptr<TDmGerar> g;
 
@@ -141,8 +131,8 @@ TEST_F(Generation, FilesWithoutGeneratorAreReportedAsNotImplemented) {
 }
 
 TEST_F(Generation, CancelKeepsCompleteLinesAndSkipsTheRest) {
-    progress.flag = &g->pararProgresso();
-    progress.after = 1; // cancel right after the first line of the first file
+    progress.parar = &g->pararProgresso();
+    progress.apos = 1; // cancel right after the first line of the first file
     g->definirContexto("0001234", 1, 1, catalogo::TipoRemessa::Mensal, 1);
     g->selecionar({"Orgao", "Unidade", "ProgramaLOA"});
     // The window's cancel sets the flag; the generator closes its file at its next row.

@@ -79,3 +79,12 @@ TEST(UtilTexto, ContemLetra) {
 }
 
 } // namespace
+
+TEST(UtilTexto, NamesAndDocumentsAsTheEngineComparesThem) {
+    EXPECT_TRUE(kavro::util::Mesmo_Nome("codigo", "CODIGO"));
+    EXPECT_FALSE(kavro::util::Mesmo_Nome("CODIGO", "CODIGOS"));
+    EXPECT_FALSE(kavro::util::Mesmo_Nome("NOME", "NOMA"));
+    EXPECT_EQ(kavro::util::Documento_Sem_Pontuacao("123.456.789-09"), "12345678909");
+    EXPECT_EQ(kavro::util::Documento_Sem_Pontuacao("11.222.333/0001-81"), "11222333000181");
+    EXPECT_EQ(kavro::util::Documento_Sem_Pontuacao(""), "");
+}
