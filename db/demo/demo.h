@@ -50,6 +50,8 @@ void preencherLeiAto(const DemoContexto& contexto);
 // Official bodies, their publications, the secretaries' ordinances and end of office, the
 // module responsibles; after the acts and the authorisers.
 void preencherOrgaosOficiais(const DemoContexto& contexto);
+// The multi-year plan's registries and movement tables; after the plan actions and the acts.
+void preencherPpa(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo
