@@ -40,6 +40,14 @@ void preencherPpa(const DemoContexto& ctx) {
                                                  : "MANUTENÇÃO DAS ATIVIDADES DA SECRETARIA")});
     }
 
+    // The budget's actions of before the 2012 plan, for the plan actions' old codes.
+    tx.execute("INSERT INTO TABACAO (PROJATIV, NOME) SELECT DISTINCT PROJATIV, 'ATIVIDADE' FROM"
+               " PPA_ACOES WHERE PROJATIV IS NOT NULL");
+    // The alteration law also excludes the action of the miscellaneous law (a correlated one).
+    tx.execute("INSERT INTO PPA_ACAOALT (CODALT, CODACAO, CODPROG, CODLEI, SITUACAO, NATUREZA)"
+               " SELECT 3, CODACAO, CODPROG, 3, 'EX', '01' FROM PPA_ACOES"
+               " WHERE CODLEI_DIVERSAS IS NOT NULL AND EMPRESA = 1 AND CODPROG IS NOT NULL"
+               " ROWS 1");
     tx.execute("UPDATE PPA_CADASTRO SET JUSTIFICA = ? WHERE CODLEI = 3",
                {t("Revisão do plano: inclusão de ações de saneamento e exclusão de ação "
                   "concluída.")});
