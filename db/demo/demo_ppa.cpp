@@ -52,7 +52,7 @@ void preencherPpa(const DemoContexto& ctx) {
                {t("Revisão do plano: inclusão de ações de saneamento e exclusão de ação "
                   "concluída.")});
     tx.execute("UPDATE PPA_ACOES SET ANO1 = 100000, ANO2 = 120000, ANO3 = 130000, ANO4 = 140000,"
-               " ACAO2012_PR = CODACAO - 100, VERSAO2012_PR = 1");
+               " ACAO2012_PR = CODACAO - 100, VERSAO2012_PR = 1 WHERE CODACAO > 100");
 
     // Indicators of both programmes under the plan law, one included by the alteration law.
     auto meta = tx.prepare("INSERT INTO PPA_METAS (CODMETA, CODPROG, CODLEI, TIPO_LANC, ANO1, ANO2,"
