@@ -53,6 +53,8 @@ void preencherOrgaosOficiais(const DemoContexto& contexto);
 // The funded debt, its laws in the act registry and the debt movements the updater numbers;
 // after the acts.
 void preencherDivida(const DemoContexto& contexto);
+// The multi-year plan's registries and movement tables; after the plan actions and the acts.
+void preencherPpa(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo

@@ -43,7 +43,9 @@ void PrintTo(const Caso& caso, std::ostream* os) {
 std::vector<Caso> casos() {
     std::vector<Caso> r;
     for (const auto& layout : std::filesystem::directory_iterator(kRaiz)) {
-        if (!layout.is_directory() || layout.path().filename() == "harness") continue;
+        if (!layout.is_directory() || layout.path().filename() == "harness" ||
+            layout.path().filename() == "comum")
+            continue;
         for (const auto& caso : std::filesystem::directory_iterator(layout.path()))
             if (caso.is_directory())
                 r.push_back(
@@ -115,6 +117,9 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
     test::TestDatabase database;
     auto c = database.connection();
     db::runScript(*c, utf8ToCp1252(lerTexto(kRaiz / "base.sql")));
+    // Rows that several cases share, kept once under comum/.
+    for (const auto& comum : separar(valor("comum", ""), ','))
+        db::runScript(*c, utf8ToCp1252(lerTexto(kRaiz / "comum" / comum)));
     if (std::filesystem::exists(caso.pasta / "dados.sql"))
         db::runScript(*c, utf8ToCp1252(lerTexto(caso.pasta / "dados.sql")));
 

@@ -1,0 +1,4 @@
+-- Indicators of the plan laws go every month; one of the guidelines law does not.
+INSERT INTO PPA_METAS (CODMETA, CODPROG, CODLEI, TIPO_LANC) VALUES (11, 1, 1, 'NV');
+INSERT INTO PPA_METAS (CODMETA, CODPROG, CODLEI, TIPO_LANC) VALUES (12, 2, 2, 'NV');
+INSERT INTO PPA_METAS (CODMETA, CODPROG, CODLEI, TIPO_LANC) VALUES (13, 1, 3, 'IN');
