@@ -67,4 +67,12 @@ std::vector<Campo> camposReceita(std::string coluna) {
     return r;
 }
 
+std::vector<Campo> camposClassificacaoReceita(std::string coluna) {
+    std::vector<Campo> r = camposReceita(std::move(coluna));
+    r.push_back(Bruto("cdDetalhamentoReceita", fixo("00")));
+    r.push_back(N("nrAnoAplicacao", 4, exercicio));
+    r.push_back(Bruto("cdContaReceita", fixo("99")));
+    return r;
+}
+
 } // namespace kavro::engine
