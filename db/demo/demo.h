@@ -50,6 +50,9 @@ void preencherLeiAto(const DemoContexto& contexto);
 // Official bodies, their publications, the secretaries' ordinances and end of office, the
 // module responsibles; after the acts and the authorisers.
 void preencherOrgaosOficiais(const DemoContexto& contexto);
+// The court's chart, the journal's opening balances and its selection, the revenue
+// collections and the collection selection; after the journal of the sequences.
+void preencherContabil(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo
