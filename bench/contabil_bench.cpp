@@ -7,6 +7,7 @@
 #include "db/suitedatabase.h"
 #include "engine/layout.h"
 #include "engine/tdmgerar.h"
+#include "shell/cp1252.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,11 +32,12 @@ std::string consultaLiteral(std::string_view layout, const engine::ContextoRemes
             r.push_back(ch);
             continue;
         }
+        // Quoted like the bound values, which the server reads as the compared column's type.
         const db::Param v = engine::parametro(ctx, sql.parametros.at(p++));
         if (const auto* s = std::get_if<std::string>(&v))
             r += "'" + *s + "'";
         else if (const auto* i = std::get_if<std::int64_t>(&v))
-            r += std::to_string(*i);
+            r += "'" + std::to_string(*i) + "'";
         else
             throw std::runtime_error("parâmetro sem forma literal");
     }
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
         const auto t0 = Clock::now();
         // Ten months of equal size; debit and credit lines alternate over 500 accounts, events
         // over 50 suite events of which one in a thousand lines has none in the court's table.
-        c->execute(
+        c->execute(utf8ToCp1252(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE M INTEGER; BEGIN WHILE (I < " +
             std::to_string(linhas) +
             ") DO BEGIN M = 1 + MOD(I, 10); INSERT INTO PR_DIARIOCONTABILIDADE (IDPESSOA,"
@@ -79,9 +81,10 @@ int main(int argc, char** argv) {
             " DATE)), '2', IIF(MOD(:I, 3) = 0, '2', '1'), '11' || LPAD(MOD(:I, 500), 3, '0') ||"
             " '01010000000000', '2024', IIF(MOD(:I, 2) = 0, 'D', 'C'), IIF(MOD(:I, 2) = 0,"
             " (MOD(:I, 99991) + 1) * 0.37, 0), IIF(MOD(:I, 2) = 1, (MOD(:I, 99991) + 1) * 0.37,"
-            " 0), '9999', IIF(MOD(:I, 1000) = 999, '9.X.999', '1.A.' || LPAD(MOD(:I, 50) + 1, 3,"
+            " 0), '9999', IIF(MOD(:I / 10, 1000) = 999, '9.X.999', '1.A.' || LPAD(MOD(:I, 50) + 1, "
+            "3,"
             " '0')), :I / 2 + 1, 'LANÇAMENTO CONTÁBIL DO DIÁRIO Nº ' || :I, '99'); I = I + 1;"
-            " END END");
+            " END END"));
         std::printf("Seleção do diário com %ld linhas criada em %.1f s\n", linhas, seconds(t0));
     }
 
@@ -121,10 +124,12 @@ int main(int argc, char** argv) {
             t0 = Clock::now();
             if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
             const double isql = seconds(t0);
-            std::printf("%s rodada %d: %lld linhas (%s, status %d) em %.3f s; isql-fb %.3f s; "
+            engine::LogErros log;
+            log.carregar(s.pastaDados + "/ERROLOG_CON.XML");
+            std::printf("%s rodada %d: %lld linhas (%s, achados %zu) em %.3f s; isql-fb %.3f s; "
                         "razão %.2f\n",
-                        layout, round, r.LINHAS, r.TAMANHO.toUtf8().constData(), r.STATUS, ours,
-                        isql, ours / isql);
+                        layout, round, r.LINHAS, r.TAMANHO.toUtf8().constData(),
+                        log.linhas().size(), ours, isql, ours / isql);
         }
     }
     std::printf("Memória máxima do processo gerador: %.1f MB\n", bench::memoriaMaximaMb());
