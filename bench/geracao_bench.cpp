@@ -1,12 +1,10 @@
 // Generation of one court file over a large table, against isql fetching the same query.
 // Prints times, the ratio and the peak memory of the generating process.
 
+#include "bench/bench_comum.h"
 #include "db/suitedatabase.h"
 #include "engine/tdmgerar.h"
 
-#include <sys/resource.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,21 +12,8 @@
 
 namespace fs = std::filesystem;
 using namespace kavro;
-using Clock = std::chrono::steady_clock;
-
-namespace {
-
-double seconds(Clock::time_point a) {
-    return std::chrono::duration<double>(Clock::now() - a).count();
-}
-
-class Quiet : public MessageSink {
-public:
-    void show(MessageKind, const QString&, const QString&) override {}
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-};
-
-} // namespace
+using bench::Clock;
+using bench::seconds;
 
 int main(int argc, char** argv) {
     const long rows = argc > 1 ? std::atol(argv[1]) : 1000000;
@@ -71,7 +56,7 @@ int main(int argc, char** argv) {
         std::fclose(f);
     }
 
-    Quiet quiet;
+    bench::Quiet quiet;
     SilentProgress progress;
     for (int round = 1; round <= 3; ++round) {
         engine::Sessao s;
@@ -100,9 +85,7 @@ int main(int argc, char** argv) {
                 g.tagsMenu().count("ERROLOG_PLA.XML") ? g.tagsMenu().at("ERROLOG_PLA.XML") : 0),
             ours, isql, ours / isql);
     }
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    std::printf("Memória máxima do processo gerador: %.1f MB\n", u.ru_maxrss / 1024.0);
+    std::printf("Memória máxima do processo gerador: %.1f MB\n", bench::memoriaMaximaMb());
     fs::remove_all(dir);
     return 0;
 }

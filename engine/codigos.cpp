@@ -32,6 +32,19 @@ std::string digitos(std::string_view s) {
     return r;
 }
 
+// One part of the account, without splitting the whole account: the journal files write
+// twelve of them on every one of their lines.
+std::string parteConta(std::string_view conta, Parte p) {
+    std::string r;
+    std::size_t digito = 0;
+    for (char c : conta) {
+        if (c < '0' || c > '9') continue;
+        if (digito >= p.inicio + p.tamanho) break;
+        if (digito++ >= p.inicio) r.push_back(c);
+    }
+    return r;
+}
+
 } // namespace
 
 std::array<std::string, 12> partesConta(std::string_view conta) {
@@ -52,9 +65,9 @@ std::array<std::string, 11> partesReceita(std::string_view codigo) {
 std::vector<Campo> camposConta(std::string coluna) {
     std::vector<Campo> r;
     for (std::size_t i = 0; i < 12; ++i)
-        r.push_back(
-            N(kNomesConta[i], static_cast<int>(kConta[i].tamanho),
-              [coluna, i](const Registro& reg) { return partesConta(reg.texto(coluna))[i]; }));
+        r.push_back(N(
+            kNomesConta[i], static_cast<int>(kConta[i].tamanho),
+            [coluna, i](const Registro& reg) { return parteConta(reg.texto(coluna), kConta[i]); }));
     return r;
 }
 
@@ -64,6 +77,14 @@ std::vector<Campo> camposReceita(std::string coluna) {
         r.push_back(
             N(kNomesReceita[i], static_cast<int>(kReceita[i].tamanho),
               [coluna, i](const Registro& reg) { return partesReceita(reg.texto(coluna))[i]; }));
+    return r;
+}
+
+std::vector<Campo> camposClassificacaoReceita(std::string coluna) {
+    std::vector<Campo> r = camposReceita(std::move(coluna));
+    r.push_back(Bruto("cdDetalhamentoReceita", fixo("00")));
+    r.push_back(N("nrAnoAplicacao", 4, exercicio));
+    r.push_back(Bruto("cdContaReceita", fixo("99")));
     return r;
 }
 

@@ -24,5 +24,8 @@ std::vector<Campo> camposConta(std::string coluna);
 // The eleven fields of the revenue code in 'coluna' (N 1 four times, N 2, N 1, N 1, N 2 four
 // times).
 std::vector<Campo> camposReceita(std::string coluna);
+// The revenue's full classification as the revenue files write it: the eleven fields, the
+// constant "00", the working year and the constant "99".
+std::vector<Campo> camposClassificacaoReceita(std::string coluna);
 
 } // namespace kavro::engine

@@ -72,6 +72,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherOrgaosOficiais({*c, o, o.ano});
         preencherDivida({*c, o, o.ano});
         preencherPpa({*c, o, o.ano});
+        preencherContabil({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

@@ -55,6 +55,9 @@ void preencherOrgaosOficiais(const DemoContexto& contexto);
 void preencherDivida(const DemoContexto& contexto);
 // The multi-year plan's registries and movement tables; after the plan actions and the acts.
 void preencherPpa(const DemoContexto& contexto);
+// The court's chart, the journal's opening balances and its selection, the revenue
+// collections and the collection selection; after the journal of the sequences.
+void preencherContabil(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo

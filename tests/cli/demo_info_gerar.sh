@@ -73,6 +73,28 @@ for f in BaixaOrgaoOficial InexistenciaOrgaoOficial; do
 done
 contains "OrgaoOficial.txt" "$dir/cad/OrgaoOficial.txt" "^0009101|0000003|||"
 
+# The accounting and tax files: each with lines in the demo, the findings the demo plants
+# (an unknown event in May, a reversal without its collection in June, an opening deposit
+# without creditor), the chart sent once.
+contabeis=PlanoContabil,AlteracaoContaContabilEntreExercicios,MovimentoContabilMensal,DiarioContabilidade,RealizacaoMensalReceitaFonte,EstornoRealizacaoMensalReceitaFonte,DiarioArrecadacao,EstornoDiarioArrecadacao
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 05 --remessa mensal \
+    --arquivos "$contabeis" --saida "$dir/con05" >"$dir/out" 2>&1
+check "gerar contábil maio (com achados)" 1 $?
+contains "maio: evento" "$dir/out" "Gerado com erros.*DiarioContabilidade.txt"
+for f in ${contabeis//,/ }; do
+    [ -s "$dir/con05/$f.txt" ] || { echo "FALHOU: $f.txt vazio"; failures=$((failures + 1)); }
+done
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 06 --remessa mensal \
+    --arquivos "$contabeis" --saida "$dir/con06" >"$dir/out" 2>&1
+contains "junho: estorno sem origem" "$dir/out" "Gerado com erros.*EstornoDiarioArrecadacao.txt"
+contains "junho: plano já enviado" "$dir/out" "Sem registros.*PlanoContabil.txt"
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --remessa abertura --arquivos \
+    MovimentoContabilMensal,DiarioContabilidade,SaldoExercicioAnteriorContaDeposito,SaldoExercicioAnteriorRealizavel \
+    --saida "$dir/con00" >"$dir/out" 2>&1
+contains "abertura: credor sem documento" "$dir/out" "Gerado com erros.*SaldoExercicioAnteriorContaDeposito.txt"
+contains "abertura: realizável" "$dir/out" "Gerado .*SaldoExercicioAnteriorRealizavel.txt"
+contains "abertura: mês 00" "$dir/con00/MovimentoContabilMensal.txt" "|2024|00|1|"
+
 # Bad input: each a clear message, exit 2, nothing written.
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 009 --mes 01 --saida "$dir/x1" >"$dir/out" 2>&1
 check "entidade inexistente" 2 $?

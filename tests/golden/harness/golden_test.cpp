@@ -130,6 +130,18 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
     sessao.conexao = c;
     sessao.exercicio = valor("exercicio", "2024");
     sessao.pastaDados = QString::fromStdString(out.file("dados"));
+    // The court's chart-of-accounts database, made on first use with the case's "pcasp.sql".
+    std::unique_ptr<test::TestDatabase> pcasp;
+    std::shared_ptr<db::Connection> conexaoPcasp;
+    sessao.conexaoPcasp = [&]() -> db::Connection& {
+        if (!conexaoPcasp) {
+            pcasp = std::make_unique<test::TestDatabase>(SuiteDatabaseKind::Pcasp, "TCE_PCASP.FDB");
+            conexaoPcasp = pcasp->connection();
+            if (std::filesystem::exists(caso.pasta / "pcasp.sql"))
+                db::runScript(*conexaoPcasp, utf8ToCp1252(lerTexto(caso.pasta / "pcasp.sql")));
+        }
+        return *conexaoPcasp;
+    };
     TDmGerar g(sessao, progresso, mensagens);
     g.definirPasta(QString::fromStdString(out.file("saida")));
     g.definirContexto(ContextoRemessa{
