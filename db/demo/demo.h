@@ -50,6 +50,9 @@ void preencherLeiAto(const DemoContexto& contexto);
 // Official bodies, their publications, the secretaries' ordinances and end of office, the
 // module responsibles; after the acts and the authorisers.
 void preencherOrgaosOficiais(const DemoContexto& contexto);
+// The registries declared once to the court with their sent marks; after the journal's
+// accounts and the suppliers.
+void preencherEnvio(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo
