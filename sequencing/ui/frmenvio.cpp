@@ -21,6 +21,20 @@
 #include <QVBoxLayout>
 
 namespace kavro::seq::ui {
+namespace {
+
+// The rows in the order of the last title click, still shaded line by line as shown.
+class Ordenado : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    QVariant data(const QModelIndex& indice, int papel) const override {
+        QVariant v = QSortFilterProxyModel::data(indice, papel);
+        if (papel == Qt::BackgroundRole && v.isValid()) return ModeloEnvio::sombra(indice.row());
+        return v;
+    }
+};
+
+} // namespace
 
 struct TFrmEnvio::Pagina {
     explicit Pagina(const PaginaEnvio& p) : cds(p) {}
@@ -67,7 +81,7 @@ void TFrmEnvio::montar(Pagina& p, QWidget* folha) {
     p.modelo = new ModeloEnvio(p.cds, folha);
     p.grade = new QTableView(folha);
     if (def.ordenavel) {
-        p.ordenado = new QSortFilterProxyModel(folha);
+        p.ordenado = new Ordenado(folha);
         p.ordenado->setSourceModel(p.modelo);
         p.ordenado->setSortRole(Qt::UserRole);
         p.grade->setModel(p.ordenado);

@@ -40,7 +40,7 @@ ModeloEnvio::ModeloEnvio(CdsEnvio& cds, QObject* parent) : ModeloTabela(parent),
         col.outros = [this, flag, sombreada](int l, int papel) -> QVariant {
             if (flag && papel == Qt::CheckStateRole)
                 return cds_.enviado(linhaDados(l)) ? Qt::Checked : Qt::Unchecked;
-            if (sombreada && papel == Qt::BackgroundRole) return l % 2 == 0 ? kImpar : kPar;
+            if (sombreada && papel == Qt::BackgroundRole) return sombra(l);
             return {};
         };
         if (c.editavel && !flag)
@@ -51,6 +51,10 @@ ModeloEnvio::ModeloEnvio(CdsEnvio& cds, QObject* parent) : ModeloTabela(parent),
         ++visivel;
     }
     declararColunas(std::move(colunas));
+}
+
+QVariant ModeloEnvio::sombra(int linhaVista) {
+    return linhaVista % 2 == 0 ? kImpar : kPar;
 }
 
 void ModeloEnvio::recarregar() {

@@ -20,6 +20,9 @@ public:
     // A click on a cell: the flag of that line changes; false on the other columns.
     bool clique(int linha, int coluna);
 
+    // The shading of a line of the grid as the user sees it (the first line is record 1).
+    static QVariant sombra(int linhaVista);
+
 private:
     int contarLinhas() const override { return static_cast<int>(cds_.visiveis().size()); }
 

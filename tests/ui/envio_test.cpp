@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QColor>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +140,9 @@ TEST_F(JanelaEnvio, AbreNaPrimeiraPaginaComSeisRegistros) {
     EXPECT_EQ(celula(Contabil, 0, 1), QStringLiteral("1.1.1.1"));
     EXPECT_EQ(flag(Contabil, 0), Qt::Checked);
     EXPECT_EQ(celula(Contabil, 0, 0), QString()); // a box, not the letter
+    const QAbstractItemModel* m = w.grade(Contabil)->model();
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(218, 218, 197));
+    EXPECT_EQ(m->data(m->index(1, 3), Qt::BackgroundRole).value<QColor>(), QColor(249, 249, 247));
 
     // Only valid codes; entity accounts of class 3111/3114 or closed before the year, never.
     mostrar(Receitas);
@@ -263,6 +267,13 @@ TEST_F(JanelaEnvio, NaPaginaOrdenadaOCliqueAlteraALinhaVista) {
     mostrar(Fornecedores);
     w.grade(Fornecedores)->sortByColumn(5, Qt::DescendingOrder); // "Cód. Fornec."
     EXPECT_EQ(celula(Fornecedores, 0, 5), QStringLiteral("102"));
+    // Still shaded line by line as shown; the first two columns unshaded.
+    const QAbstractItemModel* m = w.grade(Fornecedores)->model();
+    for (int l = 0; l < 2; ++l) {
+        EXPECT_FALSE(m->data(m->index(l, 1), Qt::BackgroundRole).isValid());
+        EXPECT_EQ(m->data(m->index(l, 2), Qt::BackgroundRole).value<QColor>(),
+                  l == 0 ? QColor(218, 218, 197) : QColor(249, 249, 247));
+    }
     clicar(Fornecedores, 0);
     EXPECT_EQ(flag(Fornecedores, 0), Qt::Checked);
     EXPECT_EQ(flag(Fornecedores, 1), Qt::Checked);
