@@ -7,6 +7,7 @@
 #include "layouts/cadastros/ui/frmlocpessoaam.h"
 #include "layouts/cadastros/ui/frmpessoaam.h"
 #include "sequencing/ui/frmatualizaviewliq.h"
+#include "sequencing/ui/frmenvio.h"
 #include "sequencing/ui/frmsenhatrava.h"
 #include "sequencing/ui/frmseqgerencia.h"
 #include "sequencing/ui/frmtrava.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -150,6 +152,14 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         cadastros::ui::TFrmLocPessoaAM localizar(*dm.Conexao(), &principal);
         ok = fotoDe(localizar, d, QStringLiteral("pessoas-localizar")) && ok;
         principal.sair(); // closes the inner window
+    }
+    {
+        auto* envio = new seq::ui::TFrmEnvio(dm);
+        principal.abrirJanelaInterna(envio);
+        ok = gravar(principal, d, QStringLiteral("dados-enviados")) && ok;
+        envio->abas()->setCurrentIndex(4); // the suppliers' accounts
+        ok = gravar(principal, d, QStringLiteral("dados-enviados-fornecedores")) && ok;
+        principal.sair();
     }
     {
         cadastros::ui::TFrmLeiAto leis(dm, &principal);

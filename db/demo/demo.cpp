@@ -73,6 +73,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherDivida({*c, o, o.ano});
         preencherPpa({*c, o, o.ano});
         preencherContabil({*c, o, o.ano});
+        preencherEnvio({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

@@ -58,6 +58,9 @@ void preencherPpa(const DemoContexto& contexto);
 // The court's chart, the journal's opening balances and its selection, the revenue
 // collections and the collection selection; after the journal of the sequences.
 void preencherContabil(const DemoContexto& contexto);
+// The registries declared once to the court with their sent marks; after the journal's
+// accounts and the suppliers.
+void preencherEnvio(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo

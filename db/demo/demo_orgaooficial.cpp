@@ -1,26 +1,16 @@
 #include "db/demo/demo.h"
 
-#include "shell/cp1252.h"
+#include "db/demo/valores_demo.h"
 
 namespace kavro::demo {
 namespace {
 
-db::Param s(const char* utf8) {
-    return utf8ToCp1252(utf8);
-}
-db::Param n(std::int64_t v) {
-    return v;
-}
 db::Param dt(int a, int m, int d) {
     return db::Date{a, m, d};
 }
 db::Param ts(int a, int m, int d) {
     return db::Timestamp{db::Date{a, m, d}};
 }
-db::Param nulo() {
-    return db::Null{};
-}
-
 std::int64_t escalar(db::Transaction& tx, const char* sql) {
     auto c = tx.query(sql);
     return c.next() && !c.isNull(0) ? c.integer(0) : 0;

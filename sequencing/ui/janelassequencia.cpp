@@ -1,5 +1,6 @@
 #include "sequencing/ui/janelassequencia.h"
 
+#include "sequencing/ui/frmenvio.h"
 #include "sequencing/ui/frmseqgerencia.h"
 #include "sequencing/ui/frmtrava.h"
 #include "shell/ui/frmprincipal.h"
@@ -13,6 +14,8 @@ void registrarJanelasSequencia(TFrmPrincipalKAVRO& principal, TDM& dm) {
         janela.exec();
     };
     principal.adicionarBotao(configuracoes, QStringLiteral("Trava Atu. Seq.  "), abrirTrava);
+    principal.adicionarBotao(configuracoes, QStringLiteral("Dados Enviados"),
+                             principal.abrirInterna([&dm] { return new TFrmEnvio(dm); }));
     principal.adicionarBotao(configuracoes, QStringLiteral("Gerenciar Sequ. "),
                              [&dm](QWidget* parent) {
                                  TFrmSeqGerencia janela(dm, parent);

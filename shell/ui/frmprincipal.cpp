@@ -3,6 +3,7 @@
 #include "shell/ui/legenda.h"
 #include "shell/ui/tabulacao.h"
 
+#include "shell/apperror.h"
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
@@ -141,6 +142,16 @@ QWidget* TFrmPrincipalKAVRO::montarFundo() {
         "QLabel { color: rgba(255,255,255,200); background: qlineargradient(x1:0, y1:0, x2:1, "
         "y2:1, stop:0 #1f4e79, stop:1 #6fa8dc); border-radius: 6px; }"));
     return fundo;
+}
+
+TFrmPrincipalKAVRO::Abrir TFrmPrincipalKAVRO::abrirInterna(std::function<QWidget*()> criar) {
+    return [this, criar = std::move(criar)](QWidget*) {
+        try {
+            abrirJanelaInterna(criar());
+        } catch (...) {
+            AppException(std::current_exception());
+        }
+    };
 }
 
 void TFrmPrincipalKAVRO::abrirJanelaInterna(QWidget* janela) {

@@ -38,6 +38,9 @@ public:
     // hidden and the inner window open before (at most one exists) is closed and freed. The
     // main window owns it from now on; closing it frees it and brings the background back.
     void abrirJanelaInterna(QWidget* janela);
+    // A button's action that opens an inner window made by 'criar'; a failure while making it
+    // (a query the database refuses) is shown by the error presentation and opens nothing.
+    Abrir abrirInterna(std::function<QWidget*()> criar);
     QWidget* janelaInterna() const { return interna_; }
     QWidget* fundo() const { return fundo_; }
 

@@ -10,6 +10,7 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/grade.h"
+#include "shell/ui/marcacaoenvio.h"
 #include "shell/ui/tabulacao.h"
 
 #include <QApplication>
@@ -213,10 +214,7 @@ void TFrmLeiAto::pesquisar() {
 }
 
 void TFrmLeiAto::marcarDesmarcarTodos(bool marcado) {
-    if (!messages().ask(QStringLiteral("Você está prestes a modificar a condição de envio dos "
-                                       "registros para o SIM AM\rDeseja realmente executar o "
-                                       "procedimento?"),
-                        false, QStringLiteral("IMPORTANTE"))) {
+    if (!kavro::ui::confirmarMarcacaoEnvio()) {
         ckTodos_->setChecked(!marcado);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "layouts/cadastros/ui/frmorgaooficial.h"
 #include "layouts/cadastros/ui/frmrespmodulo.h"
-#include "shell/apperror.h"
 #include "shell/ui/frmprincipal.h"
 
 namespace kavro::cadastros::ui {
@@ -10,13 +9,7 @@ namespace kavro::cadastros::ui {
 void registrarJanelasOrgaos(TFrmPrincipalKAVRO& principal, TDM& dm) {
     const QString grupo = QStringLiteral("Módulo Cadastros");
     principal.adicionarBotao(grupo, QStringLiteral("Órgão Oficial         "),
-                             [&principal, &dm](QWidget*) {
-                                 try {
-                                     principal.abrirJanelaInterna(new TFrmOrgaoOficial(dm));
-                                 } catch (...) {
-                                     AppException(std::current_exception());
-                                 }
-                             });
+                             principal.abrirInterna([&dm] { return new TFrmOrgaoOficial(dm); }));
     principal.adicionarBotao(grupo, QStringLiteral("Resp. Módulos    "), [&dm](QWidget* parent) {
         TFrmRespModulo janela(dm, parent);
         janela.exec();

@@ -1,7 +1,6 @@
 #include "layouts/cadastros/ui/janelaspessoas.h"
 
 #include "layouts/cadastros/ui/frmpessoaam.h"
-#include "shell/apperror.h"
 #include "shell/ui/frmprincipal.h"
 
 #include <QToolButton>
@@ -11,13 +10,7 @@ namespace kavro::cadastros::ui {
 void registrarJanelasPessoas(TFrmPrincipalKAVRO& principal, TDM& dm) {
     QToolButton* b = principal.adicionarBotao(
         QStringLiteral("Módulo Cadastros"), QStringLiteral("Pessoas                 "),
-        [&principal, &dm](QWidget*) {
-            try {
-                principal.abrirJanelaInterna(new TFrmPessoaAM(dm));
-            } catch (...) {
-                AppException(std::current_exception());
-            }
-        });
+        principal.abrirInterna([&dm] { return new TFrmPessoaAM(dm); }));
     const QString dica = QStringLiteral(
         "Cadastro Único de Pessoas do sistema. \rImporta informações de pessoas do sistema com a "
         "finalidade de atender o arquivo PessoaAM.txt.");

@@ -1,0 +1,51 @@
+-- The six registries whose rows the court wants declared once, each with its sent mark
+-- `ENVIADO_TCE` ("S" once written to a court file): the accounting chart as the court sees
+-- it, the revenue chart (its mark is in RECTAB already), projects and activities, the
+-- expense chart, the suppliers' bank accounts and the entity's own bank and cash accounts.
+-- The chart and the projects come with the accounting and plan files; DESCON and DESFOR_BANCO
+-- as the treasury files declare them, with the columns the sent-data window adds.
+
+ALTER TABLE CONPLA_TCE ADD ESCRITURACAO VARCHAR(1);
+
+-- Dotted economic categories ("3.1.90.11.00") and their type.
+CREATE TABLE TABCATEC_SUB (
+    CATECSUB VARCHAR(15) NOT NULL,
+    TIPO_CAT VARCHAR(1),
+    NOME VARCHAR(150),
+    VALIDO VARCHAR(1),
+    ENVIADO_TCE VARCHAR(1),
+    CONSTRAINT PK_TABCATEC_SUB PRIMARY KEY (CATECSUB)
+);
+
+-- SEQ_ORDCRO: the court's identifier of the account.
+CREATE TABLE DESFOR_BANCO (
+    CODIF INTEGER NOT NULL,
+    BANCO VARCHAR(5),
+    AGENCIA VARCHAR(10),
+    CONTA VARCHAR(20),
+    SEQ_ORDCRO INTEGER,
+    PADRAO VARCHAR(1)
+);
+ALTER TABLE DESFOR_BANCO ADD UF VARCHAR(2);
+ALTER TABLE DESFOR_BANCO ADD CODCIDADE VARCHAR(10);
+ALTER TABLE DESFOR_BANCO ADD ENVIADO_TCE VARCHAR(1);
+
+-- CONTA is the reduced account number; BALCO its ledger account, BALCO_TCE the court's.
+CREATE TABLE DESCON (
+    CONTA INTEGER NOT NULL,
+    EMPRESA INTEGER,
+    NOME VARCHAR(80),
+    BALCO VARCHAR(20),
+    BALCO_TCE VARCHAR(20),
+    VINCODIGO VARCHAR(5),
+    BANCO VARCHAR(5),
+    AGENCIA VARCHAR(10),
+    CONSTRAINT PK_DESCON PRIMARY KEY (CONTA)
+);
+ALTER TABLE DESCON ADD CONTAC VARCHAR(20);
+ALTER TABLE DESCON ADD RECUR VARCHAR(100);
+ALTER TABLE DESCON ADD DTLAN DATE;
+ALTER TABLE DESCON ADD TIPO VARCHAR(2);
+ALTER TABLE DESCON ADD VINGRUPO VARCHAR(3);
+ALTER TABLE DESCON ADD DATA_ENCERRA DATE;
+ALTER TABLE DESCON ADD ENVIADO_TCE VARCHAR(1);
