@@ -50,8 +50,9 @@ void preencherEnvio(const DemoContexto& ctx) {
     receita.execute({s("1.9.9.0.99.0.1.00.00.00"), s("1.9.9.0.99.0.1"),
                      s("OUTRAS RECEITAS (EXTINTA)"), s("A"), s("N"), marca(nullptr)});
 
-    auto projeto =
-        tx.prepare("INSERT INTO TABPROJATIV (PROJATIV, NOME, ENVIADO_TCE) VALUES (?, ?, ?)");
+    // The plan's projects may already be there: their marks are set, their names kept.
+    auto projeto = tx.prepare("UPDATE OR INSERT INTO TABPROJATIV (PROJATIV, NOME, ENVIADO_TCE)"
+                              " VALUES (?, ?, ?) MATCHING (PROJATIV)");
     projeto.execute({s("1001"), s("CONSTRUÇÃO DE UNIDADE BÁSICA DE SAÚDE"), marca("S")});
     projeto.execute({s("1002"), s("PAVIMENTAÇÃO DE VIAS URBANAS"), marca(nullptr)});
     projeto.execute({s("2001"), s("MANUTENÇÃO DA SECRETARIA DE ADMINISTRAÇÃO"), marca("S")});
