@@ -50,6 +50,8 @@ void preencherLeiAto(const DemoContexto& contexto);
 // Official bodies, their publications, the secretaries' ordinances and end of office, the
 // module responsibles; after the acts and the authorisers.
 void preencherOrgaosOficiais(const DemoContexto& contexto);
+// Commitments and settlements as their court files read them; after the updater's rows.
+void preencherEmpenhos(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo
