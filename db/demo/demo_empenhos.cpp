@@ -72,6 +72,11 @@ void empenhosEspeciais(db::Transaction& tx, int ano) {
           std::int64_t{ano - 1});
     linha(950000021, db::Null{}, std::int64_t{950000011}, 9003, 7002, {ano, 3, 13}, -50000, 251000,
           std::int64_t{ano - 2});
+    // Payables settled in January (processed: the opening reports it) and in March.
+    auto liquidacao =
+        tx.prepare("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (?, 1, ?, ?)");
+    liquidacao.execute({std::int64_t{950000010}, db::Date{ano, 1, 20}, db::Decimal(120000, 2)});
+    liquidacao.execute({std::int64_t{950000013}, db::Date{ano, 3, 15}, db::Decimal(200000, 2)});
 }
 
 // Tenders, agreements, contracts and amendments behind some of the commitments.
@@ -127,6 +132,78 @@ void vinculosDosEmpenhos(db::Transaction& tx, int ano) {
     }
 }
 
+// The settlement of a month's row, its commitment's entity and month: the keys of the
+// updater's tables.
+constexpr const char* kLiquidacaoEntidade =
+    " FROM VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP"
+    " INNER JOIN DESDIS D ON D.FICHA = P.FICHA INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA";
+constexpr const char* kIdpessoaAnoMes =
+    "CAST(E.CODAUDESP AS INTEGER), EXTRACT(YEAR FROM L.DATAE),"
+    " LPAD(CAST(EXTRACT(MONTH FROM L.DATAE) AS VARCHAR(2)), 2, '0')";
+
+// Who settled (one settlement in twenty-five by a user without CPF), the description of the
+// settlement and its documents: two invoices for three settlements in five (one in
+// thirty-seven of type 99 without series), another fiscal document for one in five, none for
+// the rest; the reversals undo an invoice or a document of their own.
+void documentosDasLiquidacoes(db::Transaction& tx) {
+    tx.execute("UPDATE SENHA SET LOGIN_NUMERO = 1 WHERE USUARIO = 'CONTADOR'");
+    tx.execute("INSERT INTO SENHA (USUARIO, NOME, CPF, LOGIN_NUMERO) VALUES ('ESTAGIARIO', ?,"
+               " NULL, 2)",
+               {s("PEDRO HENRIQUE ALVES")});
+    tx.execute("UPDATE VIEWLIQ SET LOGIN = IIF(MOD(PKEMP, 25) = 0, 'ESTAGIARIO', 'CONTADOR'),"
+               " LOGIN_NUMERO = IIF(MOD(PKEMP, 25) = 0, 2, 1),"
+               " DOC = CASE MOD(PKEMP, 4) WHEN 0 THEN ? WHEN 1 THEN ? WHEN 2 THEN 'CONTRATO'"
+               " ELSE NULL END",
+               {s("RECIBO Nº 12"), s("DIÁRIA DE VIAGEM")});
+    // A reversal undoes one invoice of its own; a settlement has two halves.
+    const std::string nota =
+        "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, TIPOSERIE, SERIE, DTLAN, VALOR) SELECT PKEMP,"
+        " NUMSUB, LPAD(PKEMP * 10 + NUMSUB, 9, '0') || ?, IIF(MOD(PKEMP, 37) = 0, '99', '1'),"
+        " IIF(MOD(PKEMP, 37) = 0, NULL, 'A1'), DATAE, ";
+    const std::string comDocumentos =
+        " FROM VIEWLIQ WHERE (MOD(PKEMP, 5) IN (2, 3, 4) OR VADEM < 0)";
+    tx.execute(nota + "IIF(VADEM < 0, VADEM, CAST(VADEM / 2 AS NUMERIC(18,2)))" + comDocumentos,
+               {std::string("-1")});
+    tx.execute(nota + "VADEM - CAST(VADEM / 2 AS NUMERIC(18,2))" + comDocumentos + " AND VADEM > 0",
+               {std::string("-2")});
+    tx.execute("INSERT INTO VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB, TIPODOC, NUMDOC, TIPOSERIE, SERIE,"
+               " DATADOC, VALORDOC) SELECT PKEMP, NUMSUB, '03', 'RPA-' || PKEMP, '1', 'U', DATAE,"
+               " VADEM FROM VIEWLIQ WHERE MOD(PKEMP, 5) = 1");
+}
+
+// What the updater would select for the settlement files, inserted as it would leave it:
+// one item per settlement (one in thirty with a unit the court does not have), the reversed
+// quantities and the reversed documents, numbered per entity and month.
+void selecoesDasLiquidacoes(db::Transaction& tx) {
+    tx.execute(std::string("INSERT INTO PR_VIEWLIQ_QUANT (IDPESSOA, ANO, MES, SEQ, PKEMP, NUMSUB,"
+                           " CATEG_DESP, OBJETO_DESP, UNIDMED, QTDE, VLITEM, VLDESCO, HISTO_ITEM)"
+                           " SELECT ") +
+               kIdpessoaAnoMes +
+               ", ROW_NUMBER() OVER (PARTITION BY E.CODAUDESP, EXTRACT(MONTH FROM L.DATAE)"
+               " ORDER BY L.DATAE, L.PKEMP), L.PKEMP, L.NUMSUB, '1', '2',"
+               " IIF(MOD(L.PKEMP, 30) = 0, '14', '1'), 1 + MOD(L.PKEMP, 9), L.VADEM, 0, P.PRODU" +
+               kLiquidacaoEntidade + " WHERE L.VADEM > 0");
+    tx.execute(std::string("INSERT INTO PR_VIEWLIQ_QUANTEST (IDPESSOA, ANO, MES, SEQ, SEQORIG,"
+                           " ANOORIG, QTDE, VLITEM, VLDESCO, MOTIVO) SELECT ") +
+                   kIdpessoaAnoMes +
+                   ", ROW_NUMBER() OVER (PARTITION BY E.CODAUDESP, EXTRACT(MONTH FROM L.DATAE)"
+                   " ORDER BY L.DATAE, L.PKEMP), Q.SEQ, Q.ANO, 1, -L.VADEM, 0, ?" +
+                   kLiquidacaoEntidade +
+                   " INNER JOIN PR_VIEWLIQ_QUANT Q ON Q.PKEMP = L.PKEMP AND Q.NUMSUB = L.NUMSUBA"
+                   " WHERE L.VADEM < 0",
+               {s("DEVOLUÇÃO DE MATERIAL")});
+    tx.execute(std::string("INSERT INTO PR_ESTORNODOCUMENTOFISCALLIQUID (IDPESSOA, ANO, MES,"
+                           " CODIGO, TABELA, LIQSEQ, ANOLIQSEQ, TIPODOC, NRDOCUMENTO, TIPOSERIE,"
+                           " DESCR_TIPOSERIE, VLESTORNO, PKEMP, NUMSUB) SELECT ") +
+               kIdpessoaAnoMes +
+               ", ROW_NUMBER() OVER (PARTITION BY E.CODAUDESP, EXTRACT(MONTH FROM L.DATAE)"
+               " ORDER BY L.DATAE, L.PKEMP), 'NOTA', 0, EXTRACT(YEAR FROM L.DATAE), '01',"
+               " N.NOTA, N.TIPOSERIE, COALESCE(N.SERIE, 'NINF'), -N.VALOR, L.PKEMP, L.NUMSUB" +
+               kLiquidacaoEntidade +
+               " INNER JOIN NOTA N ON N.PKEMP = L.PKEMP AND N.NUMSUB = L.NUMSUB"
+               " WHERE L.VADEM < 0");
+}
+
 } // namespace
 
 // Commitments of every month with their suppliers, classification and links, on top of the
@@ -136,6 +213,8 @@ void preencherEmpenhos(const DemoContexto& ctx) {
     completarEmpenhos(tx);
     empenhosEspeciais(tx, ctx.ano);
     vinculosDosEmpenhos(tx, ctx.ano);
+    documentosDasLiquidacoes(tx);
+    selecoesDasLiquidacoes(tx);
     tx.commit();
 }
 
