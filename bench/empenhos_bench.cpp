@@ -4,6 +4,7 @@
 // times of the twelve months, the ratio, the lines and the peak memory of the generating
 // process.
 
+#include "bench/medicao.h"
 #include "db/demo/demo.h"
 #include "engine/layout.h"
 #include "engine/tdmgerar.h"
@@ -20,19 +21,11 @@
 
 namespace fs = std::filesystem;
 using namespace kavro;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Quiet;
+using bench::seconds;
 
 namespace {
-
-double seconds(Clock::time_point a) {
-    return std::chrono::duration<double>(Clock::now() - a).count();
-}
-
-class Quiet : public MessageSink {
-public:
-    void show(MessageKind, const QString&, const QString&) override {}
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-};
 
 std::string data(const db::Date& d) {
     char t[16];

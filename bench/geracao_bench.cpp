@@ -1,6 +1,7 @@
 // Generation of one court file over a large table, against isql fetching the same query.
 // Prints times, the ratio and the peak memory of the generating process.
 
+#include "bench/medicao.h"
 #include "db/suitedatabase.h"
 #include "engine/tdmgerar.h"
 
@@ -14,21 +15,9 @@
 
 namespace fs = std::filesystem;
 using namespace kavro;
-using Clock = std::chrono::steady_clock;
-
-namespace {
-
-double seconds(Clock::time_point a) {
-    return std::chrono::duration<double>(Clock::now() - a).count();
-}
-
-class Quiet : public MessageSink {
-public:
-    void show(MessageKind, const QString&, const QString&) override {}
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-};
-
-} // namespace
+using bench::Clock;
+using bench::Quiet;
+using bench::seconds;
 
 int main(int argc, char** argv) {
     const long rows = argc > 1 ? std::atol(argv[1]) : 1000000;
