@@ -3,6 +3,7 @@
 // EXECUTE BLOCK that gives the same numbers inside the database. Prints both times and
 // their ratio (target: at most 1.5).
 
+#include "bench/bench_comum.h"
 #include "db/demo/demo.h"
 #include "db/suitedatabase.h"
 #include "sequencing/atualiza_rotinas.h"
@@ -15,13 +16,10 @@
 
 namespace fs = std::filesystem;
 using namespace kavro;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::seconds;
 
 namespace {
-
-double seconds(Clock::time_point a) {
-    return std::chrono::duration<double>(Clock::now() - a).count();
-}
 
 // The same selection and order as the routine, numbering from :N.
 const char* kBloco =

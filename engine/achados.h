@@ -23,6 +23,10 @@ public:
 
     // One finding of the row at 'linha' (its position from 1 in what the check reads).
     void registrar(long long linha, const QString& descricao, const QString& resolver);
+    // The same under another file's name (a commitment's contract reported as the contract
+    // file's fault); it still counts as a finding of this file.
+    void registrar(long long linha, const QString& descricao, const QString& resolver,
+                   const QString& outroArquivo);
     bool algum() const { return quantos_ > 0; }
     long long quantos() const { return quantos_; }
     const QString& arquivo() const { return arquivo_; }
@@ -40,6 +44,11 @@ public:
     Achados(AchadosArquivo& arquivo, long long linha) : arquivo_(arquivo), linha_(linha) {}
     void registrar(const QString& descricao, const QString& resolver) {
         arquivo_.registrar(linha_, descricao, resolver);
+        algum_ = true;
+    }
+    void registrarComo(const QString& outroArquivo, const QString& descricao,
+                       const QString& resolver) {
+        arquivo_.registrar(linha_, descricao, resolver, outroArquivo);
         algum_ = true;
     }
     bool algum() const { return algum_; }

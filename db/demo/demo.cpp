@@ -74,6 +74,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherPpa({*c, o, o.ano});
         preencherContabil({*c, o, o.ano});
         preencherEnvio({*c, o, o.ano});
+        preencherEmpenhos({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

@@ -61,6 +61,8 @@ void preencherContabil(const DemoContexto& contexto);
 // The registries declared once to the court with their sent marks; after the journal's
 // accounts and the suppliers.
 void preencherEnvio(const DemoContexto& contexto);
+// Commitments and settlements as their court files read them; after the updater's rows.
+void preencherEmpenhos(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo

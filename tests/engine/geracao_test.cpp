@@ -121,13 +121,13 @@ TEST_F(Generation, OutsideJanuaryTheOrgansAreEmptyAndNotSelectedFilesAreNotTouch
 
 TEST_F(Generation, FilesWithoutGeneratorAreReportedAsNotImplemented) {
     g->definirContexto("0001234", 1, 1, catalogo::TipoRemessa::Mensal, 1);
-    g->selecionar({"Empenho", "Orgao"});
+    g->selecionar({"EmpenhoXIntervencao", "Orgao"});
     ASSERT_TRUE(g->executar());
-    const auto* empenho = result("Empenho.txt");
+    const auto* empenho = result("EmpenhoXIntervencao.txt");
     ASSERT_TRUE(empenho);
     EXPECT_EQ(empenho->STATUS, kNaoImplementado);
     EXPECT_EQ(descricaoStatus(empenho->STATUS), QStringLiteral("não implementado"));
-    EXPECT_FALSE(QFile::exists(g->pasta() + "Empenho.txt"));
+    EXPECT_FALSE(QFile::exists(g->pasta() + "EmpenhoXIntervencao.txt"));
 }
 
 TEST_F(Generation, CancelKeepsCompleteLinesAndSkipsTheRest) {

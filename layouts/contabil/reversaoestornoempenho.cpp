@@ -1,0 +1,15 @@
+// "ReversaoEstornoEmpenho": the suite undoes no reversal, so the file is always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "ReversaoEstornoEmpenho",
+    .legenda = QStringLiteral("Reversão Estorno Empenho"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

@@ -1,0 +1,3 @@
+-- Outside an opening the file is not written at all, payables or not.
+INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, BALCO, RPROC) VALUES (1, 1, '1', '01', '001', 'S', '321110100', 'S');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, VADEM, SATUA) VALUES (1, 1, 50, 2022, '2024-01-01', 100.00, 60.00);
