@@ -70,6 +70,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherPessoas({*c, o, o.ano});
         preencherSequencias({*c, o, o.ano});
         preencherOrgaosOficiais({*c, o, o.ano});
+        preencherLdoLoa({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

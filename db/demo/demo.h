@@ -51,5 +51,8 @@ void preencherLeiAto(const DemoContexto& contexto);
 // module responsibles; after the acts and the authorisers.
 void preencherOrgaosOficiais(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
+// The court's standard sources the demo uses, the application codes related to them and the
+// LDO annexes of the exercise.
+void preencherLdoLoa(const DemoContexto& contexto);
 
 } // namespace kavro::demo
