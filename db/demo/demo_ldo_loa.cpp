@@ -50,7 +50,7 @@ constexpr Aplicacao kAplicacoes[] = {
 
 // The court's sources the demo relates to, the suite's application codes, and the LDO annexes
 // of the exercise (annual goals, with code 3 left out as a clerk may; the margin of expansion;
-// fiscal risks; a revenue waiver).
+// fiscal risks; a revenue waiver), and monetary updates of appropriations.
 void preencherLdoLoa(const DemoContexto& ctx) {
     db::Transaction tx = ctx.conexao.begin();
     auto fonte =
@@ -99,6 +99,12 @@ void preencherLdoLoa(const DemoContexto& ctx) {
                       utf8ToCp1252("IPTU - ISENÇÃO A APOSENTADOS"),
                       utf8ToCp1252("AUMENTO DA BASE DE CÁLCULO"), db::Decimal(8000000, 2),
                       db::Decimal(8400000, 2), db::Decimal(8820000, 2)});
+    // Monetary updates of appropriations of the city hall: two of the first in February.
+    auto atualizacao = tx.prepare("INSERT INTO DESALD (FICHA, DECRETO, IE, VALOR, NLANC, DTLAN)"
+                                  " VALUES (?, 1, 1, ?, -1, ?)");
+    atualizacao.execute({std::int64_t{1}, db::Decimal(150000, 2), db::Date{ctx.ano, 2, 10}});
+    atualizacao.execute({std::int64_t{1}, db::Decimal(-20000, 2), db::Date{ctx.ano, 2, 25}});
+    atualizacao.execute({std::int64_t{7}, db::Decimal(98765, 2), db::Date{ctx.ano, 3, 15}});
     tx.commit();
 }
 
