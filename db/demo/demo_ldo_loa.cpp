@@ -50,7 +50,7 @@ constexpr Aplicacao kAplicacoes[] = {
 
 // The court's sources the demo relates to, the suite's application codes, and the LDO annexes
 // of the exercise (annual goals, with code 3 left out as a clerk may; the margin of expansion;
-// fiscal risks; a revenue waiver), and monetary updates of appropriations.
+// fiscal risks; a revenue waiver), the expense chart and monetary updates of appropriations.
 void preencherLdoLoa(const DemoContexto& ctx) {
     db::Transaction tx = ctx.conexao.begin();
     auto fonte =
@@ -99,6 +99,16 @@ void preencherLdoLoa(const DemoContexto& ctx) {
                       utf8ToCp1252("IPTU - ISENÇÃO A APOSENTADOS"),
                       utf8ToCp1252("AUMENTO DA BASE DE CÁLCULO"), db::Decimal(8000000, 2),
                       db::Decimal(8400000, 2), db::Decimal(8820000, 2)});
+    auto categoria = tx.prepare(
+        "INSERT INTO TABCATEC_SUB (CATECSUB, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO,"
+        " SUBDESDOBRO, NOME, TIPO_CAT, VALIDO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'S')");
+    categoria.execute({std::string("3390390000"), std::string("3"), std::string("3"),
+                       std::string("90"), std::string("39"), std::string("00"), std::string("00"),
+                       utf8ToCp1252("OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA"),
+                       std::string("S")});
+    categoria.execute({std::string("3390393900"), std::string("3"), std::string("3"),
+                       std::string("90"), std::string("39"), std::string("39"), std::string("00"),
+                       utf8ToCp1252("SERVIÇOS DE LIMPEZA E CONSERVAÇÃO"), std::string("A")});
     // Monetary updates of appropriations of the city hall: two of the first in February.
     auto atualizacao = tx.prepare("INSERT INTO DESALD (FICHA, DECRETO, IE, VALOR, NLANC, DTLAN)"
                                   " VALUES (?, 1, 1, ?, -1, ?)");
