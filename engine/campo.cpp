@@ -58,6 +58,13 @@ Campo ate(int ano, Campo c) {
     return c;
 }
 
+FonteCampo vazioSeNulo(std::string coluna) {
+    return [coluna = std::move(coluna)](const Registro& r) -> std::optional<std::string> {
+        if (r.nulo(coluna)) return std::nullopt;
+        return r.texto(coluna);
+    };
+}
+
 Campo codigoEntidade(std::string_view nome) {
     return S(nome, 7, entidade);
 }

@@ -95,6 +95,10 @@ Campo Bruto(std::string_view nome, FonteCampo fonte);
 Campo desde(int ano, Campo campo);
 Campo ate(int ano, Campo campo);
 
+// A column whose NULL is a missing piece (the suite has no row for it): the field is written
+// empty, so that the fields after it keep their places.
+FonteCampo vazioSeNulo(std::string coluna);
+
 // The entity's court code, S 7, written first by most layouts.
 Campo codigoEntidade(std::string_view nome = "idPessoa");
 

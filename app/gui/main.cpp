@@ -10,6 +10,8 @@
 #include "layouts/cadastros/ui/janelasleis.h"
 #include "layouts/cadastros/ui/janelasorgaos.h"
 #include "layouts/cadastros/ui/janelaspessoas.h"
+#include "layouts/planejamento/ui/janelasfontes.h"
+#include "layouts/planejamento/verificacaofontes.h"
 #include "sequencing/registroabertura.h"
 #include "sequencing/ui/janelaatualizacao.h"
 #include "sequencing/ui/janelassequencia.h"
@@ -37,6 +39,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace kavro;
@@ -152,7 +155,17 @@ int main(int argc, char** argv) {
     cadastros::ui::registrarJanelasPessoas(principal, *dm);
     cadastros::ui::registrarJanelasLeis(principal, *dm);
     cadastros::ui::registrarJanelasOrgaos(principal, *dm);
+    planejamento::ui::registrarJanelasFontes(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
+    // The court's sources: unrelated application codes, and a standard table older than the
+    // exercise's remittances (brought up to date at once).
+    try {
+        planejamento::verificarFontesNaAbertura(*dm->Conexao(),
+                                                std::atoi(dm->CadCli().FExercicio.c_str()));
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    if (encerramento::pedido()) return kCancelado;
     // Brings the sequence register up to date once, as the suite's manager does at start-up.
     seq::atualizarRegistroNaAbertura(*dm);
     principal.show();

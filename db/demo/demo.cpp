@@ -75,6 +75,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherContabil({*c, o, o.ano});
         preencherEnvio({*c, o, o.ano});
         preencherEmpenhos({*c, o, o.ano});
+        preencherLdoLoa({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

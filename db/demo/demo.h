@@ -64,5 +64,8 @@ void preencherEnvio(const DemoContexto& contexto);
 // Commitments and settlements as their court files read them; after the updater's rows.
 void preencherEmpenhos(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
+// The court's standard sources the demo uses, the application codes related to them and the
+// LDO annexes of the exercise.
+void preencherLdoLoa(const DemoContexto& contexto);
 
 } // namespace kavro::demo

@@ -2,6 +2,7 @@
 // appropriation group of the entity.
 
 #include "engine/layout.h"
+#include "layouts/planejamento/campos_dotacao.h"
 
 namespace kavro::layouts {
 namespace {
@@ -34,23 +35,10 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("cdCategoriaEconomica", 1, "CATEGORIA"),
-            N("cdGrupoNatureza", 1, "GRUPO"),
-            N("cdModalidade", 2, "MODALIDADE"),
-            N("cdElemento", 2, "ELEMENTO"),
-            N("cdSubElemento", 2, fixo("00")),
-            N("cdDetalhamento", 2, fixo("00")),
+            camposNaturezaDespesa(),
             N("nrAnoAplicacao", 4, exercicio),
             Bruto("tpOrcamento", fixo("1")),
-            N("cdOrgao", 2, "ORGAO"),
-            N("cdUnidade", 3, "UNIDADE"),
-            N("cdFuncao", 2, "FUNCAO"),
-            N("cdSubFuncao", 3, "SUBFUNCAO"),
-            N("cdPrograma", 4, "PROGRAMA"),
-            N("cdProjetoAtividade", 4, "PROJATIV"),
-            N("cdComplementoFonte", 4, "COMPFR_STN"),
-            Bruto("tpDotacao", fixo("1")),
-            S("cdFonte", 5, "VINCODIGO"),
+            camposFuncionalDotacao(),
             V("vlPrevisto", 16, "DOTAC"),
         },
     .validarLinha = PrevisaoInicialDespesa_MSG,

@@ -1,0 +1,17 @@
+-- Alterations of expense appropriations made by decrees, and the appropriation columns the
+-- budget alteration files read.
+
+CREATE TABLE DESALD (
+    FICHA INTEGER,
+    DECRETO INTEGER,
+    IE INTEGER,
+    VALOR NUMERIC(18,2),
+    NLANC INTEGER,
+    DTLAN DATE,
+    EXCECAO_JUST INTEGER
+);
+
+ALTER TABLE DESDIS ADD DESDOBRO VARCHAR(2);
+ALTER TABLE DESDIS ADD CATEC VARCHAR(20);
+ALTER TABLE DESDIS ADD CREDITO VARCHAR(2);
+ALTER TABLE DESDIS ADD REABERTURA VARCHAR(1);

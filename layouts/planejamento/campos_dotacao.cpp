@@ -1,0 +1,29 @@
+#include "layouts/planejamento/campos_dotacao.h"
+
+namespace kavro::layouts {
+
+using namespace engine;
+
+std::vector<Campo> camposNaturezaDespesa() {
+    return {
+        N("cdCategoriaEconomica", 1, "CATEGORIA"), N("cdGrupoNatureza", 1, "GRUPO"),
+        N("cdModalidade", 2, "MODALIDADE"),        N("cdElemento", 2, "ELEMENTO"),
+        N("cdSubElemento", 2, fixo("00")),         N("cdDetalhamento", 2, fixo("00")),
+    };
+}
+
+std::vector<Campo> camposFuncionalDotacao() {
+    return {
+        N("cdOrgao", 2, "ORGAO"),
+        N("cdUnidade", 3, "UNIDADE"),
+        N("cdFuncao", 2, "FUNCAO"),
+        N("cdSubFuncao", 3, "SUBFUNCAO"),
+        N("cdPrograma", 4, "PROGRAMA"),
+        N("cdProjetoAtividade", 4, "PROJATIV"),
+        N("cdComplementoFonte", 4, "COMPFR_STN"),
+        Bruto("tpDotacao", fixo("1")),
+        S("cdFonte", 5, "VINCODIGO"),
+    };
+}
+
+} // namespace kavro::layouts

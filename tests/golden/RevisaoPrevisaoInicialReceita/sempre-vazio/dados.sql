@@ -1,0 +1,1 @@
+-- The three revision files are created empty whatever the suite holds.
