@@ -2,20 +2,11 @@
 -- `ENVIADO_TCE` ("S" once written to a court file): the accounting chart as the court sees
 -- it, the revenue chart (its mark is in RECTAB already), projects and activities, the
 -- expense chart, the suppliers' bank accounts and the entity's own bank and cash accounts.
--- The chart and the projects come with the accounting and plan files; DESCON and DESFOR_BANCO
--- as the treasury files declare them, with the columns the sent-data window adds.
+-- The chart, the expense categories and the projects come with the accounting and plan
+-- files; DESCON and DESFOR_BANCO as the treasury files declare them, with the columns the
+-- sent-data window adds.
 
 ALTER TABLE CONPLA_TCE ADD ESCRITURACAO VARCHAR(1);
-
--- Dotted economic categories ("3.1.90.11.00") and their type.
-CREATE TABLE TABCATEC_SUB (
-    CATECSUB VARCHAR(15) NOT NULL,
-    TIPO_CAT VARCHAR(1),
-    NOME VARCHAR(150),
-    VALIDO VARCHAR(1),
-    ENVIADO_TCE VARCHAR(1),
-    CONSTRAINT PK_TABCATEC_SUB PRIMARY KEY (CATECSUB)
-);
 
 -- SEQ_ORDCRO: the court's identifier of the account.
 CREATE TABLE DESFOR_BANCO (
