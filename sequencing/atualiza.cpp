@@ -1,6 +1,8 @@
 #include "sequencing/atualiza.h"
 #include "shell/util_texto.h"
 
+#include "sequencing/atualiza_lancto_fechado.h"
+#include "sequencing/selecoes.h"
 #include "sequencing/trava.h"
 #include "shell/apperror.h"
 
@@ -88,6 +90,7 @@ void TDmAtualiza::REGISTRA_SQL(const QString& sql, const QString& titulo, const 
 }
 
 bool TDmAtualiza::executarRotina(std::string_view nome) {
+    if (const RotinaMaterializada* m = rotinaMaterializada(nome)) return materializarRotina(*m);
     const RotinaNoLugar* rotina = rotinaNoLugar(nome);
     if (!rotina)
         throw std::runtime_error(std::string(nome) + ": " + kNaoImplementado.toStdString());
@@ -96,6 +99,43 @@ bool TDmAtualiza::executarRotina(std::string_view nome) {
     flagErroAtualizacao() = 1;
     sink_.show(MessageKind::Warning, ultimo_.mensagem);
     return false;
+}
+
+bool TDmAtualiza::materializarRotina(const RotinaMaterializada& rotina) {
+    ContextoMaterializa ctx{{*conexao_, IDPESSOA, exercicio_, MES1, progresso_}};
+    ctx.tipoEntidade = TIPO_IDPESSOA;
+    ctx.empresa = numeroEntidade(CbEnt);
+    const RotinaMaterializada* r = &rotina;
+    // The journal's month and entries come from the remittance kind: the opening is
+    // registered under "00", the closing under "13".
+    if (rotina.nome == "ATUALIZA_DIARIOCONTABILIDADE") {
+        if (CkAbertura) {
+            MES1 = "01";
+            r = &diario(TipoDiario::Abertura);
+            ctx.rotina.mes = "00";
+            ctx.mesDados = 1;
+            ctx.semRegistro = true;
+        } else if (CkEncerramento) {
+            MES1 = "12";
+            r = &diario(TipoDiario::Encerramento);
+            ctx.rotina.mes = "13";
+            ctx.mesDados = 12;
+        } else {
+            ATUALIZA_LANCTO_FECHADO(ctx.rotina);
+        }
+    }
+    REGISTRA_SQL(QString::fromUtf8(r->selecao.data(), static_cast<int>(r->selecao.size())),
+                 QString::fromUtf8(r->titulo),
+                 QStringLiteral("-- Salva na tabela ") +
+                     QString::fromUtf8(r->destino.data(), static_cast<int>(r->destino.size())));
+    const ResultadoMaterializa res = materializar(*r, ctx);
+    ultimo_ = res;
+    for (const auto& aviso : res.avisos)
+        sink_.show(MessageKind::Warning, aviso);
+    if (!res.interrompida && !res.pulada) return true;
+    flagErroAtualizacao() = 1;
+    sink_.show(MessageKind::Warning, res.mensagem);
+    return !res.interrompida;
 }
 
 FimExecucao TDmAtualiza::Confirmar(const QString& mes, const QString& entidade, bool encerramento,

@@ -4,6 +4,7 @@
 // without gaps, continuing from the register, and records the month's last number.
 
 #include "sequencing/atualiza_itens.h"
+#include "sequencing/atualiza_materializa.h"
 #include "sequencing/atualiza_rotinas.h"
 #include "shell/db/connection.h"
 #include "shell/messagesink.h"
@@ -91,6 +92,8 @@ public:
     const ResultadoRotina& ultimoResultado() const { return ultimo_; }
 
 private:
+    bool materializarRotina(const RotinaMaterializada& rotina);
+
     std::shared_ptr<db::Connection> conexao_;
     std::string exercicio_;
     ProgressSink& progresso_;

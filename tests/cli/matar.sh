@@ -6,6 +6,11 @@ set -u
 cli=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+# A process killed while it holds one of the embedded engine's shared-memory mutexes (the trace
+# configuration, the lock table) leaves every later process of the same lock folder waiting for
+# ever; the killed runs get a lock folder of their own, shared only with this script's queries.
+export FIREBIRD_LOCK="$dir/lock"
+mkdir -p "$FIREBIRD_LOCK"
 failures=0
 banco="$dir/demo/KOLV_8/DEMO/ARQ2024/KOLV2024.FDB"
 sql() { echo "$1" | isql-fb -user SYSDBA -q "$banco" 2>&1 | awk 'NF == 1 && $1 ~ /^[0-9]+$/ {print $1}'; }
