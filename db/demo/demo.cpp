@@ -71,6 +71,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherSequencias({*c, o, o.ano});
         preencherSelecoes({*c, o, o.ano});
         preencherOrgaosOficiais({*c, o, o.ano});
+        preencherDivida({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

@@ -54,6 +54,9 @@ void preencherLeiAto(const DemoContexto& contexto);
 // Official bodies, their publications, the secretaries' ordinances and end of office, the
 // module responsibles; after the acts and the authorisers.
 void preencherOrgaosOficiais(const DemoContexto& contexto);
+// The funded debt, its laws in the act registry and the debt movements the updater numbers;
+// after the acts.
+void preencherDivida(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 
 } // namespace kavro::demo

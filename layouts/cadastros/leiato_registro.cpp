@@ -246,7 +246,10 @@ AtoFonte lerFonte(const Fonte& f, const db::Cursor& c, const std::string& exerci
     std::string cod = util::Aparado(c.text(c.index("COD")));
     if (f.codigoAteBarra) cod = util::Aparado(cod.substr(0, cod.find('/')));
     a.KOLV_CODIGO = inteiro(cod);
-    a.KOLV_LEIATO = util::Aparado(c.text(c.index("NUM"))).substr(0, 20);
+    // A debt's law kept as "number/year" is the act of that number: the number is what the
+    // debt file looks the act up by and what the court receives.
+    a.KOLV_LEIATO =
+        f.codigoAteBarra ? cod.substr(0, 7) : util::Aparado(c.text(c.index("NUM"))).substr(0, 20);
     a.KOLV_CAD = cp(f.kolvCad);
     a.TB = f.tb;
     if (!c.isNull(c.index("TIPO_COD")))

@@ -109,7 +109,8 @@ TEST_F(Registry, FirstRefreshNumbersTheActsInTheOrderOfTheSources) {
                                 "7|1|105|CAD_LEISDIVERSAS|105|38|2024|2024|N|",
                                 "8|2|33|CAD_LEISDIVERSAS|5|5|2024|2024|N|",
                                 "9|3|12|COMISSAO|6|12|2024|2024|N|",
-                                "10|880|880/2019|CADDIVIDA_FUNDADA|1|64|2019|2024|N|",
+                                // the debt's law "880/2019" by its number, as "Divida" seeks it
+                                "10|880|880|CADDIVIDA_FUNDADA|1|64|2019|2024|N|",
                                 "11|77|77|KAVRO_DIARIAS|1|19|2023|2024|N|",
                             }));
     auto textos = c->query("SELECT TIPO, ESCOPO, KOLV_CAD, PK_PR_LEIATO, DB FROM PR_LEIATO"

@@ -1,0 +1,15 @@
+// "EstornoRegistroPermutativoStatusDivida": the court's table declares it always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::layouts {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "EstornoRegistroPermutativoStatusDivida",
+    .legenda = QStringLiteral("Estorno Registro Permutativo Status Dívida"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::layouts

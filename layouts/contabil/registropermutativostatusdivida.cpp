@@ -1,0 +1,15 @@
+// "RegistroPermutativoStatusDivida": the court's table declares it always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::layouts {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "RegistroPermutativoStatusDivida",
+    .legenda = QStringLiteral("Registro Permutativo Status Dívida"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::layouts

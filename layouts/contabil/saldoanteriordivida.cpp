@@ -1,0 +1,16 @@
+// "SaldoAnteriorDivida": the debts' balances of the previous exercise. The court's table asks
+// for debts that the register never holds, so the file is always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::layouts {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "SaldoAnteriorDivida",
+    .legenda = QStringLiteral("Saldo Anterior Dívida"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::layouts
