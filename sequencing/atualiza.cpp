@@ -20,7 +20,34 @@ int numeroEntidade(std::string_view texto) {
     return std::stoi(t);
 }
 
+// Tables that copy the bank movements' numbers. Renumbering the bank movements leaves
+// their rows of the month and later months pointing at the old numbers until they run
+// again: the user is told which, unless they run in the same run.
+struct Dependente {
+    Item item;
+    const char* tabela;
+};
+const Dependente kDependentesBanco[] = {
+    {Item::CkIngAtuDivida, "PR_INGRESSOATUALIZACAODIVIDA"},
+    {Item::CkBaixaDivida, "PR_BAIXADIVIDA"},
+};
+
 } // namespace
+
+QString TDmAtualiza::dependentesDesatualizados() {
+    QStringList nomes;
+    for (const auto& d : kDependentesBanco) {
+        if (Tela && Tela->marcado(d.item)) continue;
+        auto c = conexao_->query(std::string("SELECT FIRST 1 1 FROM ") + d.tabela +
+                                     " WHERE IDPESSOA = ? AND ANO = ? AND MES >= ?",
+                                 {IDPESSOA, exercicio_, MES1});
+        if (c.next())
+            nomes << QStringLiteral("\"") + QString::fromUtf8(descricao(d.item).legenda) +
+                         QStringLiteral("\"");
+    }
+    if (nomes.isEmpty()) return {};
+    return kMsgDependentesBanco + nomes.join(QStringLiteral(", ")) + QStringLiteral(".");
+}
 
 int& flagErroAtualizacao() {
     static int flag = 0;
@@ -132,7 +159,12 @@ bool TDmAtualiza::materializarRotina(const RotinaMaterializada& rotina) {
     ultimo_ = res;
     for (const auto& aviso : res.avisos)
         sink_.show(MessageKind::Warning, aviso);
-    if (!res.interrompida && !res.pulada) return true;
+    if (!res.interrompida && !res.pulada) {
+        if (rotina.nome == "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA")
+            if (const QString aviso = dependentesDesatualizados(); !aviso.isEmpty())
+                sink_.show(MessageKind::Warning, aviso);
+        return true;
+    }
     flagErroAtualizacao() = 1;
     sink_.show(MessageKind::Warning, res.mensagem);
     return !res.interrompida;

@@ -33,6 +33,10 @@ inline const QString kMsgErro = QStringLiteral("Ocorreu erro na atualização de
 inline const QString kTituloRateio = QStringLiteral(
     "ERRO: Desconto de rateio de pagamento sem vínculo com ficha de receita. (Módulo Contas)");
 
+inline const QString kMsgDependentesBanco =
+    QStringLiteral("Movimento Diário Conta Bancária renumerado: as tabelas que copiam os seus "
+                   "números ficaram com os números antigos deste mês em diante. Execute também: ");
+
 // The process-wide error flag of the updater: 0 when a run starts, 1 once a routine stops.
 int& flagErroAtualizacao();
 
@@ -93,6 +97,8 @@ public:
 
 private:
     bool materializarRotina(const RotinaMaterializada& rotina);
+    // After the bank movements: the tables still holding their old numbers (empty: none).
+    QString dependentesDesatualizados();
 
     std::shared_ptr<db::Connection> conexao_;
     std::string exercicio_;

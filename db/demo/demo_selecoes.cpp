@@ -136,12 +136,12 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
     return t;
 }
 
-// A funded debt of the city hall: monthly amortisations paid by the month's first cheque,
+// The parcels of the city hall's first funded debt (the debt itself comes with the debt
+// files' demo): monthly amortisations paid by the month's first cheque,
 // monthly updates, a write-off without payment in March and a reversed update in June.
-void preencherDivida(db::Transaction& tx, const DemoContexto& ctx, const Tesouraria& t, int meses) {
+void preencherParcelasDivida(db::Transaction& tx, const DemoContexto& ctx, const Tesouraria& t,
+                             int meses) {
     const int ano = ctx.ano;
-    tx.execute("INSERT INTO DIVIDA (NDIV, EMPRESA, LEI, PKDIV, ANODIV, BALCO_PER) VALUES "
-               "(17, 1, '1890/2019', 1, '2019', '2121101')");
     tx.execute("INSERT INTO CADDIVIDA_FUNDADA (BALCO_TCE) VALUES ('2121101')");
     auto parcela = tx.prepare("INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (?, 1)");
     auto mov = tx.prepare("INSERT INTO DIVIDA_PARCELA_MOV (PKDIVMOV, PKDIVMOV_ORIG, PKDIVPARC, "
@@ -238,7 +238,7 @@ void preencherPlanejamento(db::Transaction& tx) {
 void preencherSelecoes(const DemoContexto& ctx, int mesesComMovimento) {
     db::Transaction tx = ctx.conexao.begin();
     const Tesouraria t = preencherTesouraria(tx, ctx, mesesComMovimento);
-    preencherDivida(tx, ctx, t, mesesComMovimento);
+    preencherParcelasDivida(tx, ctx, t, mesesComMovimento);
     preencherCombustivel(tx, ctx, mesesComMovimento);
     preencherPlanejamento(tx);
     tx.commit();

@@ -1,6 +1,9 @@
 // The bank movements: each bank line of the month classified by its origin.
 
+#include "sequencing/atualiza.h"
 #include "tests/sequencing/selecoes_fixture.h"
+
+#include <set>
 
 using namespace kavro;
 using kavro::test::Selecoes;
@@ -66,6 +69,42 @@ TEST_F(Selecoes, BankMovementsByOrigin) {
     EXPECT_EQ(linhas(sql), esperado);
     rodar("ATUALIZA_MOVIMENTODIARIOCONTABANCARIA", "05");
     EXPECT_EQ(linhas(sql), esperado);
+}
+
+} // namespace
+
+namespace {
+
+class TelaBanco : public seq::TelaAtualizacao {
+public:
+    std::set<seq::Item> marcados;
+    bool marcado(seq::Item i) const override { return marcados.count(i) > 0; }
+};
+
+// Renumbering the bank movements tells which copies of their numbers are now stale: the
+// debt tables of the month or later, unless they run in the same run.
+TEST_F(Selecoes, BankRenumberingNamesTheTablesLeftWithOldNumbers) {
+    kavro::test::GravadorMensagens msgs;
+    TelaBanco tela;
+    seq::TDmAtualiza dm(c, "2024", progresso, msgs);
+    dm.Tela = &tela;
+    auto avisos = [&](const char* mes, std::set<seq::Item> itens) {
+        tela.marcados = std::move(itens);
+        msgs.mensagens.clear();
+        dm.Confirmar(QString::fromUtf8(mes), QStringLiteral("001 - PREFEITURA"), false, false, 0);
+        QStringList r;
+        for (const auto& m : msgs.mensagens)
+            if (m.text.startsWith(seq::kMsgDependentesBanco)) r << m.text;
+        return r;
+    };
+    c->execute("INSERT INTO PR_BAIXADIVIDA (IDPESSOA, ANO, MES, CODIGO) VALUES (9101, '2024', "
+               "'04', 1)");
+    using seq::Item;
+    EXPECT_EQ(avisos("05 - Maio ", {Item::CkDiario_Banco}), QStringList{});
+    EXPECT_EQ(
+        avisos("04 - Abril", {Item::CkDiario_Banco}),
+        QStringList{seq::kMsgDependentesBanco + QStringLiteral("\"Baixa de Dívida Fundada\".")});
+    EXPECT_EQ(avisos("03 - Março ", {Item::CkDiario_Banco, Item::CkBaixaDivida}), QStringList{});
 }
 
 } // namespace
