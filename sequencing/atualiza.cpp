@@ -1,6 +1,8 @@
 #include "sequencing/atualiza.h"
 #include "shell/util_texto.h"
 
+#include "sequencing/atualiza_lancto_fechado.h"
+#include "sequencing/selecoes.h"
 #include "sequencing/trava.h"
 #include "shell/apperror.h"
 
@@ -18,7 +20,34 @@ int numeroEntidade(std::string_view texto) {
     return std::stoi(t);
 }
 
+// Tables that copy the bank movements' numbers. Renumbering the bank movements leaves
+// their rows of the month and later months pointing at the old numbers until they run
+// again: the user is told which, unless they run in the same run.
+struct Dependente {
+    Item item;
+    const char* tabela;
+};
+const Dependente kDependentesBanco[] = {
+    {Item::CkIngAtuDivida, "PR_INGRESSOATUALIZACAODIVIDA"},
+    {Item::CkBaixaDivida, "PR_BAIXADIVIDA"},
+};
+
 } // namespace
+
+QString TDmAtualiza::dependentesDesatualizados() {
+    QStringList nomes;
+    for (const auto& d : kDependentesBanco) {
+        if (Tela && Tela->marcado(d.item)) continue;
+        auto c = conexao_->query(std::string("SELECT FIRST 1 1 FROM ") + d.tabela +
+                                     " WHERE IDPESSOA = ? AND ANO = ? AND MES >= ?",
+                                 {IDPESSOA, exercicio_, MES1});
+        if (c.next())
+            nomes << QStringLiteral("\"") + QString::fromUtf8(descricao(d.item).legenda) +
+                         QStringLiteral("\"");
+    }
+    if (nomes.isEmpty()) return {};
+    return kMsgDependentesBanco + nomes.join(QStringLiteral(", ")) + QStringLiteral(".");
+}
 
 int& flagErroAtualizacao() {
     static int flag = 0;
@@ -88,6 +117,7 @@ void TDmAtualiza::REGISTRA_SQL(const QString& sql, const QString& titulo, const 
 }
 
 bool TDmAtualiza::executarRotina(std::string_view nome) {
+    if (const RotinaMaterializada* m = rotinaMaterializada(nome)) return materializarRotina(*m);
     const RotinaNoLugar* rotina = rotinaNoLugar(nome);
     if (!rotina)
         throw std::runtime_error(std::string(nome) + ": " + kNaoImplementado.toStdString());
@@ -96,6 +126,48 @@ bool TDmAtualiza::executarRotina(std::string_view nome) {
     flagErroAtualizacao() = 1;
     sink_.show(MessageKind::Warning, ultimo_.mensagem);
     return false;
+}
+
+bool TDmAtualiza::materializarRotina(const RotinaMaterializada& rotina) {
+    ContextoMaterializa ctx{{*conexao_, IDPESSOA, exercicio_, MES1, progresso_}};
+    ctx.tipoEntidade = TIPO_IDPESSOA;
+    ctx.empresa = numeroEntidade(CbEnt);
+    const RotinaMaterializada* r = &rotina;
+    // The journal's month and entries come from the remittance kind: the opening is
+    // registered under "00", the closing under "13".
+    if (rotina.nome == "ATUALIZA_DIARIOCONTABILIDADE") {
+        if (CkAbertura) {
+            MES1 = "01";
+            r = &diario(TipoDiario::Abertura);
+            ctx.rotina.mes = "00";
+            ctx.mesDados = 1;
+            ctx.semRegistro = true;
+        } else if (CkEncerramento) {
+            MES1 = "12";
+            r = &diario(TipoDiario::Encerramento);
+            ctx.rotina.mes = "13";
+            ctx.mesDados = 12;
+        } else {
+            ATUALIZA_LANCTO_FECHADO(ctx.rotina);
+        }
+    }
+    REGISTRA_SQL(QString::fromUtf8(r->selecao.data(), static_cast<int>(r->selecao.size())),
+                 QString::fromUtf8(r->titulo),
+                 QStringLiteral("-- Salva na tabela ") +
+                     QString::fromUtf8(r->destino.data(), static_cast<int>(r->destino.size())));
+    const ResultadoMaterializa res = materializar(*r, ctx);
+    ultimo_ = res;
+    for (const auto& aviso : res.avisos)
+        sink_.show(MessageKind::Warning, aviso);
+    if (!res.interrompida && !res.pulada) {
+        if (rotina.nome == "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA")
+            if (const QString aviso = dependentesDesatualizados(); !aviso.isEmpty())
+                sink_.show(MessageKind::Warning, aviso);
+        return true;
+    }
+    flagErroAtualizacao() = 1;
+    sink_.show(MessageKind::Warning, res.mensagem);
+    return !res.interrompida;
 }
 
 FimExecucao TDmAtualiza::Confirmar(const QString& mes, const QString& entidade, bool encerramento,

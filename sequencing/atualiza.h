@@ -4,6 +4,7 @@
 // without gaps, continuing from the register, and records the month's last number.
 
 #include "sequencing/atualiza_itens.h"
+#include "sequencing/atualiza_materializa.h"
 #include "sequencing/atualiza_rotinas.h"
 #include "shell/db/connection.h"
 #include "shell/messagesink.h"
@@ -31,6 +32,10 @@ inline const QString kMsgSucesso = QStringLiteral("Atualização de Códigos Rea
 inline const QString kMsgErro = QStringLiteral("Ocorreu erro na atualização de sequencias");
 inline const QString kTituloRateio = QStringLiteral(
     "ERRO: Desconto de rateio de pagamento sem vínculo com ficha de receita. (Módulo Contas)");
+
+inline const QString kMsgDependentesBanco =
+    QStringLiteral("Movimento Diário Conta Bancária renumerado: as tabelas que copiam os seus "
+                   "números ficaram com os números antigos deste mês em diante. Execute também: ");
 
 // The process-wide error flag of the updater: 0 when a run starts, 1 once a routine stops.
 int& flagErroAtualizacao();
@@ -91,6 +96,10 @@ public:
     const ResultadoRotina& ultimoResultado() const { return ultimo_; }
 
 private:
+    bool materializarRotina(const RotinaMaterializada& rotina);
+    // After the bank movements: the tables still holding their old numbers (empty: none).
+    QString dependentesDesatualizados();
+
     std::shared_ptr<db::Connection> conexao_;
     std::string exercicio_;
     ProgressSink& progresso_;

@@ -13,8 +13,6 @@ namespace {
 // Budget commitments, or carried-over ones on the "3211" accounts.
 #define ORCAMENTARIO_OU_RESTO "(C.EXTRA = 'N' OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%'"
 
-constexpr std::string_view kAguarde = "Aguarde: Atualizando sequência de dados.";
-
 // Ties of the declared order are broken on the keys so that a month always gets the same
 // numbers from the same rows.
 const std::vector<RotinaNoLugar> kRotinas{
@@ -123,19 +121,6 @@ const std::vector<RotinaNoLugar> kRotinas{
 
 #undef ORCAMENTARIO_OU_RESTO
 
-class Progresso {
-public:
-    Progresso(ProgressSink& p, const char* titulo) : p_(p) {
-        p_.criar(QString::fromUtf8(titulo),
-                 QString::fromUtf8(kAguarde.data(), static_cast<int>(kAguarde.size())));
-    }
-    ~Progresso() { p_.destruir(); }
-    ProgressSink& operator*() { return p_; }
-
-private:
-    ProgressSink& p_;
-};
-
 db::Param lerChave(const db::Cursor& c, int i, char tipo) {
     if (c.isNull(i)) return db::Null{};
     switch (tipo) {
@@ -157,6 +142,14 @@ std::string aparado(const db::Param& p) {
 }
 
 } // namespace
+
+ProgressoRotina::ProgressoRotina(ProgressSink& p, const char* titulo) : p_(p) {
+    p_.criar(QString::fromUtf8(titulo), QStringLiteral("Aguarde: Atualizando sequência de dados."));
+}
+
+ProgressoRotina::~ProgressoRotina() {
+    p_.destruir();
+}
 
 const std::vector<RotinaNoLugar>& rotinasNoLugar() {
     return kRotinas;
@@ -182,7 +175,7 @@ void reservarEntidade(db::Transaction& tx, std::string_view idpessoa, std::strin
 }
 
 ResultadoRotina numerarNoLugar(const RotinaNoLugar& r, const ContextoRotina& ctx) {
-    Progresso progresso(ctx.progresso, r.titulo);
+    ProgressoRotina progresso(ctx.progresso, r.titulo);
     const std::int64_t ano = std::stoll(ctx.ano), mes = std::stoll(ctx.mes);
     const std::string data(r.data), numero(r.numero), origem(r.origem);
     auto parametros = [&] {

@@ -70,6 +70,19 @@ struct ResultadoRotina {
 // AtualizacaoConcorrente) after the routine's transaction has been rolled back.
 ResultadoRotina numerarNoLugar(const RotinaNoLugar& rotina, const ContextoRotina& ctx);
 
+// A routine's progress display: created with its title, destroyed however it ends.
+class ProgressoRotina {
+public:
+    ProgressoRotina(ProgressSink& p, const char* titulo);
+    ~ProgressoRotina();
+    ProgressoRotina(const ProgressoRotina&) = delete;
+    ProgressoRotina& operator=(const ProgressoRotina&) = delete;
+    ProgressSink& operator*() { return p_; }
+
+private:
+    ProgressSink& p_;
+};
+
 // Another run holds the entity.
 class AtualizacaoConcorrente : public std::runtime_error {
 public:

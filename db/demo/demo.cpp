@@ -69,6 +69,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherLeiAto({*c, o, o.ano});
         preencherPessoas({*c, o, o.ano});
         preencherSequencias({*c, o, o.ano});
+        preencherSelecoes({*c, o, o.ano});
         preencherOrgaosOficiais({*c, o, o.ano});
         preencherDivida({*c, o, o.ano});
         preencherPpa({*c, o, o.ano});

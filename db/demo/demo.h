@@ -45,6 +45,10 @@ void preencherPessoas(const DemoContexto& contexto);
 // 'mesesComMovimento' months, works, agreement additives, authorisers, asset movements,
 // plan actions and their alterations, and a small accounting journal.
 void preencherSequencias(const DemoContexto& contexto, int mesesComMovimento = 12);
+// What the updater's materialising routines select: the treasury with its receipts,
+// payments and transfers, revenue collections, a funded debt, fuel issued to vehicles and
+// the plan's goals and alterations; after the numbered families and the plan actions.
+void preencherSelecoes(const DemoContexto& contexto, int mesesComMovimento = 12);
 // Laws and acts of the suite and the act registry with its court codes.
 void preencherLeiAto(const DemoContexto& contexto);
 // Official bodies, their publications, the secretaries' ordinances and end of office, the

@@ -40,10 +40,10 @@ struct Generation : ::testing::Test {
         c->execute("INSERT INTO TABORGAO VALUES ('2', '01', 'C\xC2MARA')");
         c->execute("INSERT INTO TABUNIDADE VALUES ('1', '02', '001', 'FUNDO MUNICIPAL DE SA\xDA"
                    "DE')");
-        c->execute("INSERT INTO TABPROGRAMA VALUES ('0001', 'GEST\xC3O')");
-        c->execute("INSERT INTO TABPROGRAMA VALUES ('0010', 'SA\xDA"
+        c->execute("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0001', 'GEST\xC3O')");
+        c->execute("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0010', 'SA\xDA"
                    "DE')");
-        c->execute("INSERT INTO TABPROGRAMA VALUES ('0020', 'LEGISLATIVO')");
+        c->execute("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0020', 'LEGISLATIVO')");
         const char* desdis = "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, "
                              "PROJATIV, DOTAC) VALUES (?, ?, ?, ?, ?, ?, ?, 1000)";
         c->execute(desdis, {std::int64_t{1}, std::int64_t{1}, std::string("1"), std::string("02"),

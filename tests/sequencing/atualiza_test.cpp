@@ -1,5 +1,6 @@
 #include "sequencing/atualiza.h"
 #include "sequencing/registro.h"
+#include "sequencing/selecoes.h"
 #include "sequencing/trava.h"
 #include "tests/sequencing/gravador.h"
 #include "tests/sequencing/municipio.h"
@@ -393,10 +394,11 @@ TEST(ItensDaAtualizacao, FixedOrderAndNames) {
     EXPECT_EQ(itemPorNome("ckliquidacao"), Item::CkLiquidacao);
     EXPECT_EQ(itemPorNome("CkNada"), std::nullopt);
     // Every item offered as available has its routines declared.
-    for (const auto& d : itens)
-        if (d.implementado)
-            for (auto r : d.rotinas)
-                EXPECT_NE(rotinaNoLugar(r), nullptr) << r;
+    for (const auto& d : itens) {
+        if (!d.implementado) continue;
+        for (auto r : d.rotinas)
+            EXPECT_TRUE(rotinaNoLugar(r) || rotinaMaterializada(r)) << r;
+    }
 }
 
 } // namespace

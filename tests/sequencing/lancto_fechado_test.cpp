@@ -169,10 +169,9 @@ TEST_F(LanctoFechado, ConcurrentGroupingOfAnotherEntityFailsCleanly) {
     EXPECT_EQ(grupos()[1], 0);
 }
 
-// The grouping is only the first step of the journal's numbering: the journal item stays
-// unavailable until its selection exists.
-TEST(ItemDiario, NotOfferedWithoutTheJournalSelection) {
-    EXPECT_FALSE(descricao(Item::CkDiario).implementado);
+// The grouping is the first step of the journal's numbering, which is offered with it.
+TEST(ItemDiario, OfferedWithTheJournalSelection) {
+    EXPECT_TRUE(descricao(Item::CkDiario).implementado);
     EXPECT_TRUE(descricao(Item::CkAcao_NCorr).implementado);
 }
 

@@ -148,11 +148,12 @@ TEST_F(JanelaAtualizacao, AbreComEntidadesTravaEOpcoesDisponiveis) {
               QStringLiteral("Transferência Financeira (Estorno)\nNÃO TEM INFORMAÇÃO, Ingresso e "
                              "Egresso em TransferenciaFinanceira"));
     EXPECT_TRUE(w->caixaEstornoEmpenhoBens()->isVisible());
-    // A module with nothing to offer is not shown at all.
+    // A module is shown when it offers something: internal control, its fuel consumption.
     ASSERT_NE(w->grupo(QStringLiteral(" MÓDULO CONTÁBIL ")), nullptr);
     EXPECT_TRUE(w->grupo(QStringLiteral(" MÓDULO CONTÁBIL "))->isVisible());
     ASSERT_NE(w->grupo(QStringLiteral(" MÓDULO CONTROLE INTERNO ")), nullptr);
-    EXPECT_FALSE(w->grupo(QStringLiteral(" MÓDULO CONTROLE INTERNO "))->isVisible());
+    EXPECT_EQ(w->grupo(QStringLiteral(" MÓDULO CONTROLE INTERNO "))->isVisible(),
+              seq::descricao(Item::CkConsComb).implementado);
 
     // No debug file: the SQL page's tab is hidden and the first page stays.
     EXPECT_FALSE(w->paginas()->tabBar()->isVisible());
@@ -238,7 +239,18 @@ TEST_F(JanelaAtualizacao, TodosMarcaSoOQueEOferecido) {
     EXPECT_TRUE(w->caixaTransfEstorno()->isChecked());
     EXPECT_TRUE(w->caixaEstornoEmpenhoBens()->isChecked());
 
-    // Every offered routine runs: nothing is refused as unavailable.
+    // Every offered routine runs: nothing is refused as unavailable. The chamber's bank
+    // movement of January lets the debt routines, which need it, run too.
+    for (const char* sql :
+         {"INSERT INTO DESCON (CONTA, EMPRESA) VALUES (71, 2)",
+          "INSERT INTO DESCON (CONTA, EMPRESA) VALUES (72, 2)",
+          "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_KOLV) VALUES (71, 1, '311201')",
+          "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_KOLV) VALUES (72, 1, '311202')",
+          "INSERT INTO TRANSFERENCIA (NTRANSF, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, "
+          "CONTADDESTINO) VALUES (1, 71, 1, 72, 1)",
+          "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, NTRANSF) VALUES (1, 71, 1, "
+          "'2024-01-10', 5, 1)"})
+        conexao()->execute(sql);
     EXPECT_EQ(w->executar(), FimExecucao::Sucesso);
     EXPECT_EQ(textos(), QStringList{seq::kMsgSucesso});
     EXPECT_EQ(numerosLiq()[3][2], 1);

@@ -1,0 +1,34 @@
+#pragma once
+// The materialising routines of the updater, one declaration each, grouped by family in
+// the selecoes_*.cpp files.
+
+#include "sequencing/atualiza_materializa.h"
+
+#include <string_view>
+#include <vector>
+
+namespace kavro::seq {
+
+// Where a family's declarations live: each file offers its own list.
+const std::vector<RotinaMaterializada>& selecoesDiario();
+const std::vector<RotinaMaterializada>& selecoesArrecadacao();
+const std::vector<RotinaMaterializada>& selecoesDivida();
+const std::vector<RotinaMaterializada>& selecoesCombustivel();
+const std::vector<RotinaMaterializada>& selecoesPlanejamento();
+const std::vector<RotinaMaterializada>& selecoesBanco();
+
+// Nothing when no materialising routine has that name. The journal answers its monthly
+// declaration; `diario` gives the one of each remittance kind.
+const RotinaMaterializada* rotinaMaterializada(std::string_view nome);
+
+enum class TipoDiario { Mensal, Abertura, Encerramento };
+const RotinaMaterializada& diario(TipoDiario tipo);
+
+// The usual scope of a numbered table: the entity's rows of the year from the run month
+// on, and those before it.
+inline constexpr std::string_view kDoMesEmDiante =
+    "IDPESSOA = :ENTIDADE AND ANO = :EXERCICIO AND MES >= :MES";
+inline constexpr std::string_view kMesesAnteriores =
+    "IDPESSOA = :ENTIDADE AND ANO = :EXERCICIO AND MES < :MES";
+
+} // namespace kavro::seq

@@ -1,0 +1,38 @@
+#pragma once
+// What the treasury selections share: the treasury line's joins, the classification rules
+// of the court's operation types and the amount normalisations, as SQL fragments.
+
+// The line O of the treasury journal with its account A, sub-account T and entity Z.
+#define TES_LINHA                                                                                  \
+    "FROM ORDCAI O INNER JOIN DESCON A ON A.CONTA = O.CONTA "                                      \
+    "INNER JOIN DESCON_DETALHE T ON T.CONTA = O.CONTA AND T.CONTAD = O.CONTAD "                    \
+    "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA "
+#define TES_DO_MES                                                                                 \
+    "Z.CODAUDESP = :ENTIDADE AND EXTRACT(YEAR FROM O.DTLAN) = :EXERCICIO AND "                     \
+    "EXTRACT(MONTH FROM O.DTLAN) = :NUMERO_MES "
+#define TES_CAIXA(T) "COALESCE(" T ".BALCO_KOLV, '') LIKE '3111%'"
+#define TES_BANCO(T) "COALESCE(" T ".BALCO_KOLV, '') NOT LIKE '3111%'"
+#define TES_SEM_SALDO "COALESCE(UPPER(O.NOME), '') <> 'SALDO DE BALANCO'"
+#define TES_DESCONTO "COALESCE(O.CHEQN, '') LIKE '%DESCON%'"
+#define TES_SEM_DESCONTO "COALESCE(O.CHEQN, '') NOT LIKE '%DESCON%'"
+#define TES_DEPOSITO(D) "COALESCE(" D ".BALCO_TCE, '') LIKE '2188%'"
+#define TES_NAO_DEPOSITO(D) "COALESCE(" D ".BALCO_TCE, '') NOT LIKE '2188%'"
+// A sub-account (by account and sub-account number) of the cash class.
+#define TES_SUBCONTA_CAIXA(CONTA, CONTAD)                                                          \
+    "EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = " CONTA " AND X.CONTAD = " CONTAD      \
+    " AND " TES_CAIXA("X") ")"
+// The surplus rule on an allocation D.
+#define TES_SUPERAVIT(D)                                                                           \
+    "(" D ".BALCO_TCE LIKE '1%' AND " D ".BALCO_TCE NOT LIKE '111%' AND " D                        \
+    ".BALCO_TCE NOT LIKE '114%' AND EXISTS (SELECT 1 FROM CONPLA_TCE CP WHERE CP.BALCO = " D       \
+    ".BALCO_TCE AND CP.IDENTIFICADOR_SUP_FINAN = 'F'))"
+// Budget, carried-over on the "3211" accounts, or other extra-budget expense.
+#define TES_TIPO_DESPESA(D)                                                                        \
+    "CASE WHEN " D ".EXTRA = 'N' THEN '3' WHEN " D ".EXTRA = 'S' AND " D                           \
+    ".BALCO LIKE '3211%' THEN '6' ELSE '4' END"
+#define TES_DEBITO_NORMALIZADO                                                                     \
+    "CAST(CASE WHEN O.CREDI < 0 THEN O.DEBIT - O.CREDI ELSE O.DEBIT END AS NUMERIC(18,2)), "       \
+    "CAST(CASE WHEN O.CREDI < 0 THEN 0 ELSE O.CREDI END AS NUMERIC(18,2))"
+#define TES_CREDITO_NORMALIZADO                                                                    \
+    "CAST(CASE WHEN O.DEBIT < 0 THEN 0 ELSE O.DEBIT END AS NUMERIC(18,2)), "                       \
+    "CAST(CASE WHEN O.DEBIT < 0 THEN O.CREDI - O.DEBIT ELSE O.CREDI END AS NUMERIC(18,2))"
