@@ -2,8 +2,6 @@
 -- accounts between exercises, the revenue collections and the commitments carried over.
 -- Tables and columns that the updater's selections also declare are written as they do.
 
-ALTER TABLE CONPLA_TCE ADD IDENTIFICADOR_SUP_FINAN VARCHAR(1);
-ALTER TABLE CONPLA_TCE ADD D_C VARCHAR(1);
 ALTER TABLE CONPLA_TCE ADD TITCO VARCHAR(200);
 ALTER TABLE CONPLA_TCE ADD USUARIO VARCHAR(1);
 ALTER TABLE CONPLA_TCE ADD TIPO_CONTROLE VARCHAR(1);
@@ -25,34 +23,8 @@ CREATE TABLE CONDIA_TCE_CORRELACAO (
 
 -- Revenue allocations ("fichas de receita") and their lines: a positive VAREC collects, a
 -- negative one reverses; FICHADEDUZ names the allocation a deduction is taken from.
-CREATE TABLE RECDIS (
-    FICHA INTEGER NOT NULL,
-    EMPRESA INTEGER,
-    CODRE VARCHAR(23),
-    BALCO_TCE VARCHAR(20),
-    EXTRA VARCHAR(1) DEFAULT 'N',
-    FICHA_EXTRA INTEGER,
-    VINCODIGO VARCHAR(5),
-    CONSTRAINT PK_RECDIS PRIMARY KEY (FICHA)
-);
 ALTER TABLE RECDIS ADD COMPFR_STN VARCHAR(4);
 
-CREATE TABLE RECEIT (
-    NLANC INTEGER NOT NULL,
-    DTLAN DATE,
-    ORDCRE INTEGER,
-    FICHA INTEGER,
-    FICHADEDUZ INTEGER,
-    PKEMP INTEGER,
-    NUMSUB INTEGER,
-    VAREC NUMERIC(18,2) DEFAULT 0,
-    NLANC_ANULA INTEGER,
-    HISTO VARCHAR(250),
-    CODIF INTEGER,
-    TIPODOCFINAN VARCHAR(2),
-    CONSTRAINT PK_RECEIT PRIMARY KEY (NLANC)
-);
-CREATE INDEX IDX_RECEIT_DTLAN ON RECEIT (DTLAN);
 CREATE INDEX IDX_RECEIT_FICHA ON RECEIT (FICHA);
 
 -- What the opening cross-check of carried-over commitments reads besides the updater's columns.
