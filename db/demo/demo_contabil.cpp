@@ -133,7 +133,10 @@ void preencherReceitas(db::Transaction& tx, const DemoContexto& ctx) {
         "INSERT INTO PR_ESTORNODIARIOARRECADACAO (IDPESSOA, CODIGO, ANO, MES, CODORIG, DTLAN,"
         " VALOR, MOTIVO, RECEIT, RECEIT_ORIG) VALUES (9101, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const std::string ano = std::to_string(ctx.ano);
+    // The treasury's collections may be there already: these lines follow them.
     std::int64_t nlanc = 0, codigo = 0, codigoEstorno = 0;
+    for (auto c = tx.query("SELECT COALESCE(MAX(NLANC), 0) FROM RECEIT"); c.next();)
+        nlanc = c.integer(0);
     const int porMes = 4 * ctx.opcoes.tamanho;
     for (int mes = 1; mes <= 12; ++mes) {
         const std::string mm = (mes < 10 ? "0" : "") + std::to_string(mes);

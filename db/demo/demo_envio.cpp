@@ -91,6 +91,8 @@ void preencherEnvio(const DemoContexto& ctx) {
         bool encerrada;
         const char* enviado;
     };
+    // Numbered after the treasury's own accounts, which the demo's movements use.
+    constexpr int kPrimeiraConta = 700;
     const ContaEntidade proprias[] = {
         {1, 1, "000", "0000", "CAIXA", "CAIXA GERAL", "CX", "00001", "1111101", false, "S"},
         {2, 1, "001", "1234-5", "12345-6", "FPM", "BC", "00001", "1112101", false, "S"},
@@ -103,9 +105,9 @@ void preencherEnvio(const DemoContexto& ctx) {
          nullptr},
     };
     for (const auto& c : proprias)
-        contaEntidade.execute({n(c.conta), n(c.empresa), s(c.banco), s(c.agencia), s(c.contac),
-                               s(c.recur), db::Date{ano - 2, 1 + c.conta, 10}, s(c.tipo), s("001"),
-                               s(c.vincodigo), s(c.balco), s(c.balco),
+        contaEntidade.execute({n(kPrimeiraConta + c.conta), n(c.empresa), s(c.banco), s(c.agencia),
+                               s(c.contac), s(c.recur), db::Date{ano - 2, 1 + c.conta, 10},
+                               s(c.tipo), s("001"), s(c.vincodigo), s(c.balco), s(c.balco),
                                c.encerrada ? db::Param(db::Date{ano - 1, 12, 31}) : db::Null{},
                                marca(c.enviado)});
     tx.commit();

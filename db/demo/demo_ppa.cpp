@@ -29,7 +29,8 @@ void preencherPpa(const DemoContexto& ctx) {
     const std::string entidade = "0009101";
 
     // Projects and activities: every one the appropriations and the plan actions use.
-    auto projeto = tx.prepare("INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES (?, ?)");
+    auto projeto = tx.prepare("UPDATE OR INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES (?, ?)"
+                              " MATCHING (PROJATIV)");
     for (auto c = tx.query("SELECT DISTINCT PROJATIV FROM DESDIS WHERE PROJATIV IS NOT NULL"
                            " UNION SELECT DISTINCT PROJATIV FROM PPA_ACOES"
                            " WHERE PROJATIV IS NOT NULL ORDER BY 1");
@@ -62,8 +63,8 @@ void preencherPpa(const DemoContexto& ctx) {
     meta.execute({n(13), n(1), n(3), std::string("IN"), n(0), n(10), n(20), n(30), db::Null{}});
     auto metaAlt = tx.prepare("INSERT INTO PPA_METAALT (CODALT, CODMETA, CODPROG, CODLEI, SITUACAO,"
                               " ANO1, ANO2, ANO3, ANO4) VALUES (?, ?, ?, 3, ?, ?, ?, ?, ?)");
-    metaAlt.execute({n(1), n(11), n(1), db::Null{}, n(50), n(65), n(75), n(85)});
-    metaAlt.execute({n(2), n(12), n(2), std::string("EX"), n(0), n(0), n(0), n(0)});
+    metaAlt.execute({n(11), n(11), n(1), db::Null{}, n(50), n(65), n(75), n(85)});
+    metaAlt.execute({n(12), n(12), n(2), std::string("EX"), n(0), n(0), n(0), n(0)});
 
     // The alteration law in the act registry, after the acts already there.
     tx.execute("INSERT INTO PR_LEIATO (CODIGO, PK_PR_LEIATO, DB, KOLV_CODIGO, KOLV_LEIATO,"
