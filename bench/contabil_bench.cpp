@@ -4,6 +4,7 @@
 // memory of the generating process. The year is generated here, never kept.
 
 #include "bench/bench_comum.h"
+#include "bench/consulta_literal.h"
 #include "db/suitedatabase.h"
 #include "engine/layout.h"
 #include "engine/tdmgerar.h"
@@ -19,32 +20,6 @@ namespace fs = std::filesystem;
 using namespace kavro;
 using bench::Clock;
 using bench::seconds;
-
-namespace {
-
-// The layout's own query with the run's values written in, for isql.
-std::string consultaLiteral(std::string_view layout, const engine::ContextoRemessa& ctx) {
-    const auto sql = engine::layoutsDoPrograma().encontrar(layout)->consulta.para(ctx);
-    std::string r;
-    std::size_t p = 0;
-    for (char ch : sql.texto) {
-        if (ch != '?') {
-            r.push_back(ch);
-            continue;
-        }
-        // Quoted like the bound values, which the server reads as the compared column's type.
-        const db::Param v = engine::parametro(ctx, sql.parametros.at(p++));
-        if (const auto* s = std::get_if<std::string>(&v))
-            r += "'" + *s + "'";
-        else if (const auto* i = std::get_if<std::int64_t>(&v))
-            r += "'" + std::to_string(*i) + "'";
-        else
-            throw std::runtime_error("parâmetro sem forma literal");
-    }
-    return r;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const long linhas = argc > 1 ? std::atol(argv[1]) : 1000000;
@@ -94,7 +69,10 @@ int main(int argc, char** argv) {
     for (const char* layout : {"DiarioContabilidade", "MovimentoContabilMensal"}) {
         const std::string script = (dir / "q.sql").string();
         if (std::FILE* f = std::fopen(script.c_str(), "w")) {
-            std::fprintf(f, "SET HEADING OFF;\n%s;\n", consultaLiteral(layout, contexto).c_str());
+            std::fprintf(
+                f, "SET HEADING OFF;\n%s;\n",
+                bench::consultaLiteral(*engine::layoutsDoPrograma().encontrar(layout), contexto)
+                    .c_str());
             std::fclose(f);
         }
         for (int round = 1; round <= 3; ++round) {

@@ -5,6 +5,7 @@
 // process.
 
 #include "bench/bench_comum.h"
+#include "bench/consulta_literal.h"
 #include "db/demo/demo.h"
 #include "engine/layout.h"
 #include "engine/tdmgerar.h"
@@ -24,46 +25,6 @@ using namespace kavro;
 using bench::Clock;
 using bench::Quiet;
 using bench::seconds;
-
-namespace {
-
-std::string data(const db::Date& d) {
-    char t[16];
-    std::snprintf(t, sizeof t, "'%04d-%02d-%02d'", d.year, d.month, d.day);
-    return t;
-}
-
-// The query the layout sends for a month, with the run's values written in, for isql.
-std::string consultaLiteral(const engine::Layout& layout, const engine::ContextoRemessa& c) {
-    const engine::SqlPosicional sql = layout.consulta.para(c);
-    std::string texto;
-    std::size_t n = 0;
-    for (char ch : sql.texto) {
-        if (ch != '?') {
-            texto.push_back(ch);
-            continue;
-        }
-        switch (sql.parametros.at(n++)) {
-        case engine::ValorContexto::Entidade:
-            texto += "'" + c.entidade + "'";
-            break;
-        case engine::ValorContexto::Mes:
-            texto += "'" + c.mesTexto() + "'";
-            break;
-        case engine::ValorContexto::InicioMes:
-            texto += data(c.inicioMes());
-            break;
-        case engine::ValorContexto::FimMes:
-            texto += data(c.fimMes());
-            break;
-        default:
-            texto += engine::textoContexto(c, sql.parametros.at(n - 1));
-        }
-    }
-    return texto;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const int tamanho = argc > 1 ? std::atoi(argv[1]) : 400;
@@ -107,10 +68,11 @@ int main(int argc, char** argv) {
         if (std::FILE* f = std::fopen(script.c_str(), "w")) {
             std::fprintf(f, "SET HEADING OFF;\n");
             for (int mes = 1; mes <= 12; ++mes)
-                std::fprintf(f, "%s;\n",
-                             consultaLiteral(layout, {entidade, 1, mes,
-                                                      catalogo::TipoRemessa::Mensal, 1, o.ano})
-                                 .c_str());
+                std::fprintf(
+                    f, "%s;\n",
+                    bench::consultaLiteral(
+                        layout, {entidade, 1, mes, catalogo::TipoRemessa::Mensal, 1, o.ano})
+                        .c_str());
             std::fclose(f);
         }
         for (int rodada = 1; rodada <= 3; ++rodada) {

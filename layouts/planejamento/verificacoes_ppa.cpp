@@ -139,7 +139,8 @@ bool ProgramaXIndicador_MSG_FECHAMENTO(Execucao& e, AchadosArquivo& achados) {
                          " ORDER BY M.PROGRAMA, M.DTMOV");
     long long posicao = 0;
     while (linhas->proxima()) {
-        const Registro r(*linhas, ++posicao, posicao, e);
+        ++posicao;
+        const Registro r(*linhas, posicao, posicao, e);
         achados.registrar(posicao,
                           QStringLiteral("REGRA 5015: Programa da Lei do Plano Plurianual - PPA é "
                                          "Finalístico e não possui Meta informada. "),
