@@ -3,6 +3,7 @@
 
 #include "engine/tdmgerar.h"
 #include "layouts/planejamento/verificacoes_ppa.h"
+#include "tests/support/achadoslog.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
@@ -93,15 +94,7 @@ struct Verificacao : Ppa {
         Execucao execucao(sessao, contexto, log, progresso, parar);
         return rotina(execucao);
     }
-    std::vector<std::string> achados() const {
-        std::vector<std::string> r;
-        for (const auto& e : log.linhas()) {
-            QString linha =
-                e.ARQUIVO + "|" + QString::number(e.LINHA) + "|" + e.DESCRICAO + "|" + e.RESOLVER;
-            r.push_back(linha.replace(QChar('\r'), QStringLiteral("\\r")).toStdString());
-        }
-        return r;
-    }
+    std::vector<std::string> achados() const { return test::linhasDoLog(log); }
 };
 
 const char* kSemSequencia = "Atualização de código sequencial para o arquivo não foi realizado.|"

@@ -1,0 +1,191 @@
+// The checker's ledger reconciliations of the initial budget: the journal rows that count, a
+// budget or a ledger with nothing in it as zero, the findings' texts, and the budget
+// parameters that must be one row.
+
+#include "engine/execucao.h"
+#include "layouts/planejamento/conciliacoes_orcamento.h"
+#include "layouts/planejamento/parametros_orcamento.h"
+#include "tests/support/achadoslog.h"
+#include "tests/support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace kavro;
+using namespace kavro::engine;
+
+namespace {
+
+// The protocol calls, one word each ("CRIAR Previsão Inicial de Receita.", "TOTAL 2", ...).
+struct ProgressoGravado : ProgressSink {
+    std::vector<std::string> chamadas;
+    void criar(const QString& m, const QString& t) override {
+        chamadas.push_back("CRIAR " + m.toStdString() + " " + t.toStdString());
+    }
+    void total(long long n) override { chamadas.push_back("TOTAL " + std::to_string(n)); }
+    void inc() override { chamadas.push_back("INC"); }
+    void zerar() override { chamadas.push_back("ZERAR"); }
+    void destruir() override { chamadas.push_back("DESTRUIR"); }
+};
+
+struct Conciliacao : ::testing::Test {
+    test::TestDatabase database;
+    std::shared_ptr<db::Connection> c = database.connection();
+    LogErros log;
+    ProgressoGravado progresso;
+    std::atomic<int> parar{0};
+    Sessao sessao;
+    int sequencia = 0;
+
+    void SetUp() override {
+        c->execute("INSERT INTO CADCLI (DB, MEXER) VALUES (0, '2024')");
+        c->execute("INSERT INTO TABEMPRESA (EMPRESA, CODAUDESP, TIPO) VALUES (1, '0001234', 1)");
+        c->execute("INSERT INTO TABEMPRESA (EMPRESA, CODAUDESP, TIPO) VALUES (2, '0005678', 2)");
+        c->execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO) VALUES ('01', '00001')");
+    }
+
+    void diario(int ug, int ie, const char* conta, const char* data, const char* debito,
+                const char* credito) {
+        c->execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, BALCO, DATAE, DEBIT, CREDI)"
+                   " VALUES (?, ?, ?, ?, CAST(? AS DATE), CAST(? AS NUMERIC(18,2)),"
+                   " CAST(? AS NUMERIC(18,2)))",
+                   {db::param(++sequencia), db::param(ug), db::param(ie),
+                    conta ? db::Param(std::string(conta)) : db::Param(db::Null{}),
+                    std::string(data), std::string(debito), std::string(credito)});
+    }
+
+    template <typename F> auto rodar(F rotina) {
+        sessao.conexao = c;
+        const ContextoRemessa contexto{"0001234", 1, 4, catalogo::TipoRemessa::Mensal, 1, 2024};
+        Execucao execucao(sessao, contexto, log, progresso, parar);
+        return rotina(execucao);
+    }
+    std::vector<std::string> achados() const { return test::linhasDoLog(log); }
+};
+
+} // namespace
+
+// A new database has no appropriation and no journal entry: two empty sums agree.
+TEST_F(Conciliacao, NothingBudgetedAndNothingBookedAgree) {
+    EXPECT_FALSE(rodar(planejamento::PrevisaoInicialDespesa_MSG));
+    EXPECT_FALSE(rodar(planejamento::PrevisaoInicialReceita_MSG));
+    EXPECT_TRUE(achados().empty());
+}
+
+// Only the entity's entries of the year on the account, outside the excluded entry kinds,
+// count; an appropriation whose code two groups share counts once.
+TEST_F(Conciliacao, PrevisaoInicialDespesaAgreesToTheCentWithTheEntriesThatCount) {
+    c->execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO) VALUES ('02', '00001')");
+    for (const char* sql : {
+             "INSERT INTO DESDIS (FICHA, EMPRESA, VINCODIGO, DOTAC, EXTRA)"
+             " VALUES (1, 1, '00001', 1000.10, 'N')",
+             "INSERT INTO DESDIS (FICHA, EMPRESA, VINCODIGO, DOTAC, EXTRA)"
+             " VALUES (2, 1, '00001', 500.00, 'S')",
+             "INSERT INTO DESDIS (FICHA, EMPRESA, VINCODIGO, DOTAC, EXTRA)"
+             " VALUES (3, 2, '00001', 700.00, 'N')",
+         })
+        c->execute(sql);
+    diario(1, 2, "522110100", "2024-01-02", "1200.10", "0");
+    diario(1, 2, "522110100", "2024-03-02", "0", "200.00");
+    diario(1, 0, "522110100", "2024-01-02", "999.00", "0");  // opening kind
+    diario(1, 31, "522110100", "2024-12-31", "999.00", "0"); // closing kind
+    diario(2, 2, "522110100", "2024-01-02", "999.00", "0");  // another entity
+    diario(1, 2, "522110100", "2023-01-02", "999.00", "0");  // another year
+    diario(1, 2, "522110200", "2024-01-02", "999.00", "0");  // another account
+    diario(1, 2, nullptr, "2024-01-02", "999.00", "0");      // no account
+    EXPECT_FALSE(rodar(planejamento::PrevisaoInicialDespesa_MSG));
+    EXPECT_TRUE(achados().empty());
+
+    diario(1, 2, "5221101", "2024-06-30", "0", "0.01");
+    EXPECT_TRUE(rodar(planejamento::PrevisaoInicialDespesa_MSG));
+    EXPECT_EQ(achados(),
+              (std::vector<std::string>{
+                  "PrevisaoInicialDespesa|1|REGRA 5154: A soma da Previsão Inicial de Despesa \\r"
+                  " com o valor 1.000,10 é diferente \\r do total de (Débitos - Créditos) da "
+                  "conta 5.2.2.1.1.01 (CRÉDITO INICIAL - ORIGINÁRIO DO ORÇAMENTO) \\r com o "
+                  "valor 1.000,09 contabilizado no módulo Diário.| 1 - Verifique os valores "
+                  "informados de Débito e Crédito para a conta iniciada com 5221101 \\r do "
+                  "módulo Diário Razão.\\r 2 - Verifique os valores da Previsão Inicial de "
+                  "Despesa informado nas fichas do Módulo Contas. "}));
+}
+
+// Gross revenue and deductions are two comparisons of one call, January's entries only; the
+// deductions' account is read as credits − debits.
+TEST_F(Conciliacao, PrevisaoInicialReceitaRecordsBothComparisonsInOneCall) {
+    for (const char* sql : {
+             "INSERT INTO RECTAB (CODRE, CODRE_ORIGEM) VALUES ('1112.50.0.0.00.00.00.00',"
+             " '1112.50.0.0.00.00.00.00')",
+             "INSERT INTO RECTAB (CODRE, CODRE_ORIGEM) VALUES ('9112.50.0.0.00.00.00.00',"
+             " '9112.50.0.0.00.00.00.00')",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, VINGRUPO, VINCODIGO, TOTOR, EXTRA)"
+             " VALUES (1, 1, '1112.50.0.0.00.00.00.00', '01', '00001', 5000.00, 'N')",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, VINGRUPO, VINCODIGO, TOTOR, EXTRA)"
+             " VALUES (2, 1, '9112.50.0.0.00.00.00.00', '01', '00001', -1000.00, 'N')",
+         })
+        c->execute(sql);
+    diario(1, 2, "521110000", "2024-01-02", "5000.00", "0");
+    diario(1, 2, "521120000", "2024-01-02", "0", "1000.00");
+    EXPECT_FALSE(rodar(planejamento::PrevisaoInicialReceita_MSG));
+    EXPECT_EQ(progresso.chamadas,
+              (std::vector<std::string>{
+                  "CRIAR Previsão Inicial de Receita. Aguarde: Verificando Inconsistências.",
+                  "TOTAL 2", "ZERAR", "INC", "DESTRUIR"}));
+
+    // February's entries are not the initial forecast's.
+    diario(1, 2, "521110000", "2024-02-02", "1.00", "0");
+    EXPECT_FALSE(rodar(planejamento::PrevisaoInicialReceita_MSG));
+    diario(1, 2, "521110000", "2024-01-03", "0", "5000.00");
+    diario(1, 2, "521120000", "2024-01-03", "1000.00", "0");
+    EXPECT_TRUE(rodar(planejamento::PrevisaoInicialReceita_MSG));
+    const std::string dica = "| 1 - Verifique os valores informados de Débito e Crédito para a "
+                             "conta iniciada com ";
+    const std::string fim = " \\r do módulo Diário Razão.\\r 2 - Verifique os valores da "
+                            "Previsão Inicial de Receita informado nas fichas do Módulo Contas. ";
+    EXPECT_EQ(achados(),
+              (std::vector<std::string>{
+                  "PrevisaoInicialReceita|1|REGRA 5149: A soma da Previsão Inicial de Receita "
+                  "Bruta \\r com o valor 5.000,00 é diferente \\r do total de (Débitos - "
+                  "Créditos) da conta 5.2.1.1.1 (PREVISÃO INICIAL DA RECEITA BRUTA) \\r com o "
+                  "valor 0,00 contabilizado no módulo Diário." +
+                      dica + "52111" + fim,
+                  "PrevisaoInicialReceita|1|REGRA 5150: A soma da Dedução de Previsão Inicial de "
+                  "Receita Bruta \\r com o valor 1.000,00 é diferente \\r do total de (Créditos "
+                  "- Débitos) da conta 5.2.1.1.2 (PREVISÃO INICIAL DA RECEITA - DEDUÇÕES) \\r "
+                  "com o valor 0,00 contabilizado no módulo Diário." +
+                      dica + "52112" + fim}));
+}
+
+// The budget law is read only from exactly one parameter row with a law; otherwise one clear
+// finding instead of a failing sub-select (two rows) or a filter matching nothing (none).
+TEST_F(Conciliacao, TheBudgetLawNeedsExactlyOneParameterRow) {
+    struct Caso {
+        std::vector<const char*> linhas;
+        std::optional<std::int64_t> lei;
+        const char* achado;
+    };
+    const char* kOnde = "|MÓDULO CONTAS - PARÂMETROS DO ORÇAMENTO (LEI DO ORÇAMENTO)";
+    for (const Caso& caso : {
+             Caso{{"INSERT INTO PARAMORC (LEI) VALUES (1234)"}, 1234, nullptr},
+             Caso{{},
+                  std::nullopt,
+                  "Os parâmetros do orçamento devem ter um único registro; foram encontrados 0."},
+             Caso{{"INSERT INTO PARAMORC (LEI) VALUES (1234)",
+                   "INSERT INTO PARAMORC (LEI) VALUES (1300)"},
+                  std::nullopt,
+                  "Os parâmetros do orçamento devem ter um único registro; foram encontrados 2."},
+             Caso{{"INSERT INTO PARAMORC (LEI) VALUES (NULL)"},
+                  std::nullopt,
+                  "Não foi informada a lei do orçamento nos parâmetros do orçamento."},
+         }) {
+        c->execute("DELETE FROM PARAMORC");
+        for (const char* sql : caso.linhas)
+            c->execute(sql);
+        log = LogErros();
+        AchadosArquivo a(log, "LeiCreditoAdicional", nullptr);
+        EXPECT_EQ(rodar([&](Execucao& e) { return planejamento::leiDoOrcamento(e, a); }), caso.lei);
+        if (caso.achado)
+            EXPECT_EQ(achados(), (std::vector<std::string>{std::string("LeiCreditoAdicional|0|") +
+                                                           caso.achado + kOnde}));
+        else
+            EXPECT_TRUE(achados().empty());
+    }
+}
