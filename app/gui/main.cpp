@@ -11,6 +11,7 @@
 #include "layouts/cadastros/ui/janelasorgaos.h"
 #include "layouts/cadastros/ui/janelaspessoas.h"
 #include "layouts/planejamento/ui/janelasfontes.h"
+#include "layouts/planejamento/ui/janelasppa.h"
 #include "layouts/planejamento/verificacaofontes.h"
 #include "sequencing/registroabertura.h"
 #include "sequencing/ui/janelaatualizacao.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     cadastros::ui::registrarJanelasLeis(principal, *dm);
     cadastros::ui::registrarJanelasOrgaos(principal, *dm);
     planejamento::ui::registrarJanelasFontes(principal, *dm);
+    planejamento::ui::registrarJanelasPpa(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
     // The court's sources: unrelated application codes, and a standard table older than the
     // exercise's remittances (brought up to date at once).
