@@ -54,7 +54,7 @@ const std::vector<DescricaoItem>& itensAtualizacao() {
          "CkDiario_BancoEst",
          "Movimento Diário Conta Bancária (Estorno)",
          {"ATUALIZA_MOVIMENTODIARIOCONTABANCARIAEST"},
-         false},
+         true},
         {I::CkDiario_CaixaEst,
          "CkDiario_CaixaEst",
          "Movimento Diário Caixa (Estorno)",

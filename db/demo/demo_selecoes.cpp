@@ -67,8 +67,12 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
     auto transferencia = tx.prepare("INSERT INTO TRANSFERENCIA (NTRANSF, CONTAORIGEM, "
                                     "CONTADORIGEM, CONTADESTINO, CONTADDESTINO, CHEQN) VALUES "
                                     "(?, ?, 1, ?, 1, ?)");
+    auto estorno = tx.prepare("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, PRODU) VALUES (?, 2, "
+                              "1, ?)");
+    auto subordEstorno = tx.prepare("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (?, ?, 2)");
     const db::Null nada;
-    I reg = 0, nlanc = 0, segundaAnterior = 0;
+    I reg = 0, nlanc = 0, segundaAnterior = 0, pagoAnterior = 0;
+    db::Decimal valorAnterior(0, 2);
     linha.execute({++reg, I{2}, db::Date{ano, 1, 1}, db::Decimal(125000000, 2), db::Decimal(0, 2),
                    std::string("SALDO DE BALANCO"), nada, nada, nada, nada});
     Tesouraria t;
@@ -95,6 +99,19 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
                              std::string("ESTORNO - PAGAMENTO EM DUPLICIDADE")});
         segundaAnterior = segunda;
 
+        // From February on, the month before's first cheque is returned to the bank.
+        if (pagoAnterior) {
+            const I chq = 1000 + mes;
+            estorno.execute({pagoAnterior, std::string("CHEQUE DEVOLVIDO - ESTORNO DO PAGAMENTO")});
+            cheque.execute(
+                {chq, chq, db::Decimal(0, 2) - valorAnterior, "CH " + std::to_string(chq)});
+            subordEstorno.execute({chq, pagoAnterior});
+            linha.execute({++reg, I{2}, db::Date{ano, mes, 25}, valorAnterior, db::Decimal(0, 2),
+                           std::string("ESTORNO DE PAGAMENTO"), "CH " + std::to_string(chq), nada,
+                           nada, chq});
+        }
+        pagoAnterior = 0;
+
         // Payments of the month's first three budget commitments of the city hall.
         int pagos = 0;
         for (auto c = tx.query("SELECT FIRST 3 PKEMP, NEMPG, VADEM FROM DESPES WHERE EMPRESA = 1 "
@@ -105,7 +122,11 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
              c.next(); ++pagos) {
             const I pkemp = c.integer(0), chq = mes * 10 + pagos;
             const db::Decimal valor = c.decimal(2);
-            if (pagos == 0) t.pagos.push_back(pkemp);
+            if (pagos == 0) {
+                t.pagos.push_back(pkemp);
+                pagoAnterior = pkemp;
+                valorAnterior = valor;
+            }
             cheque.execute({chq, chq, valor, "CH " + std::to_string(chq)});
             subord.execute({chq, pkemp});
             parcela.execute({pkemp, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});

@@ -108,3 +108,74 @@ TEST_F(Selecoes, BankRenumberingNamesTheTablesLeftWithOldNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+// A reversed cheque points at the entity's movement of the parcel it reverses; a returned
+// retention at the discount movement of its parcel, or at none.
+TEST_F(Selecoes, BankReversalsPointAtTheirMovements) {
+    for (const char* sql : {
+             "INSERT INTO DESCON (CONTA, EMPRESA) VALUES (2, 1)",
+             "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_KOLV) VALUES (2, 1, '311201')",
+             "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (1, 1, 'N')",
+             "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, PRODU) VALUES (100, 1, 7, 'LIMPEZA')",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE, EXTRA) VALUES (901, 1, "
+             "'1112', '4112', 'N')",
+             "INSERT INTO DESSUB (PKEMP, NUMSUB, PRODU) VALUES (100, 1, 'PAGO')",
+             "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, PRODU) VALUES (100, 2, 1, 'DEVOLVIDO')",
+             "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, PRODU) VALUES (100, 3, 9, 'SEM ORIGEM')",
+             "INSERT INTO DESCSUB (PKEMP, NUMSUB, FICHA, VALOR, COMP) VALUES (100, 2, 901, 5, "
+             "'S')",
+             "INSERT INTO DESCSUB (PKEMP, NUMSUB, FICHA, VALOR, COMP) VALUES (100, 3, 901, 2, "
+             "'S')",
+             // The movements of parcel 1, the other entity's copy of the same parcel.
+             "INSERT INTO PR_MOVIMENTODIARIOBANCO (IDPESSOA, ANO, MES, CODIGO, PKEMP, NUMSUB, "
+             "DESCONTO, ORDCAIREG) VALUES (9101, '2024', '04', 7, 100, 1, 'N', 50)",
+             "INSERT INTO PR_MOVIMENTODIARIOBANCO (IDPESSOA, ANO, MES, CODIGO, PKEMP, NUMSUB, "
+             "DESCONTO, ORDCAIREG) VALUES (9101, '2024', '04', 8, 100, 1, 'S', 51)",
+             "INSERT INTO PR_MOVIMENTODIARIOBANCO (IDPESSOA, ANO, MES, CODIGO, PKEMP, NUMSUB, "
+             "DESCONTO, ORDCAIREG) VALUES (9102, '2024', '04', 99, 100, 1, 'N', 52)",
+             "INSERT INTO PR_MOVIMENTODIARIOBANCOEST (IDPESSOA, ANO, MES, CODIGO) VALUES (9101, "
+             "'2024', '04', 4)",
+             // The reversed cheque of parcel 2, the two returned retentions.
+             "INSERT INTO CHEQORD (CHEQORD, ORDPG, VALOR) VALUES (3, 3, -40)",
+             "INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (3, 100, 2)",
+             "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CHEQORD) VALUES (60, 2, 1, "
+             "'2024-05-10', 40, 3)",
+             "INSERT INTO ORDCRE (ORDCRE, VALOR) VALUES (2, -5)",
+             "INSERT INTO ORDCRE (ORDCRE, VALOR) VALUES (3, -2)",
+             "INSERT INTO RECEIT (NLANC, DTLAN, ORDCRE, FICHA, PKEMP, NUMSUB, VAREC) VALUES (2, "
+             "'2024-05-08', 2, 901, 100, 2, -5)",
+             "INSERT INTO RECEIT (NLANC, DTLAN, ORDCRE, FICHA, PKEMP, NUMSUB, VAREC) VALUES (3, "
+             "'2024-05-08', 3, 901, 100, 3, -2)",
+             "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI, ORDCRE) VALUES (62, 2, "
+             "1, '2024-05-08', 0, 2, 3)",
+             "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI, ORDCRE) VALUES (61, 2, "
+             "1, '2024-05-08', 0, 5, 2)",
+         })
+        c->execute(sql);
+    const std::string sql = "SELECT CODIGO, CODORIG, DEBIT, CREDI, MOTIVO, NUMSUB, CHEQORD, "
+                            "ORDCAIREG, ORDCAIREG_ORIG FROM PR_MOVIMENTODIARIOBANCOEST WHERE MES "
+                            "= '05' ORDER BY CODIGO";
+    const V esperado{"5|8|0|5|DEVOLVIDO|2|0|61|51", "6||0|2|SEM ORIGEM|3|0|62|",
+                     "7|7|40|0|LIMPEZA|2|3|60|50"};
+    EXPECT_EQ(rodar("ATUALIZA_MOVIMENTODIARIOCONTABANCARIAEST", "05").linhas, 3);
+    EXPECT_EQ(linhas(sql), esperado);
+    rodar("ATUALIZA_MOVIMENTODIARIOCONTABANCARIAEST", "05");
+    EXPECT_EQ(linhas(sql), esperado);
+
+    // A failure on the last row leaves the month's rows and the register as they were.
+    const auto registro = linhas("SELECT * FROM PR_SEQGERENCIA");
+    db::runScript(*c, "SET TERM ^ ;\n"
+                      "CREATE TRIGGER FALHA_ESTORNO FOR PR_MOVIMENTODIARIOBANCOEST BEFORE INSERT "
+                      "AS BEGIN IF (NEW.ORDCAIREG = 60) THEN NEW.CODIGO = 1 / 0; END^\n"
+                      "SET TERM ; ^\n");
+    c->execute("UPDATE PR_MOVIMENTODIARIOBANCOEST SET MOTIVO = 'ANTES'");
+    EXPECT_ANY_THROW(rodar("ATUALIZA_MOVIMENTODIARIOCONTABANCARIAEST", "05"));
+    EXPECT_EQ(linhas("SELECT CODIGO, MOTIVO FROM PR_MOVIMENTODIARIOBANCOEST WHERE MES = '05' "
+                     "ORDER BY CODIGO"),
+              (V{"5|ANTES", "6|ANTES", "7|ANTES"}));
+    EXPECT_EQ(linhas("SELECT * FROM PR_SEQGERENCIA"), registro);
+}
+
+} // namespace
