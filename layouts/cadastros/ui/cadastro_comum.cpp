@@ -76,4 +76,21 @@ bool conferirFornecedor(TDM& dm, QLineEdit* campo, QLabel* nome, const QString& 
     return false;
 }
 
+bool excluirSelecionado(const std::function<void()>& apagar) {
+    if (!messages().ask(QStringLiteral("Confirma a Exclusão do Registro Selecionado?"), false,
+                        QStringLiteral("Exclusão")))
+        return false;
+    try {
+        apagar();
+    } catch (const db::DbError& e) {
+        apresentarErroBanco(textoDoErro(e));
+        messages().show(MessageKind::Error, QStringLiteral("Erro ao Excluir o Registro!"),
+                        QStringLiteral("Erro"));
+        return false;
+    }
+    messages().show(MessageKind::Information, QStringLiteral("Registro Excluído com Sucesso!"),
+                    QStringLiteral("Excluído"));
+    return true;
+}
+
 } // namespace kavro::cadastros::ui

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QHBoxLayout;
@@ -48,5 +49,9 @@ std::optional<int> lerNumero(const QLineEdit* campo);
 // is said with 'ausente', the field cleared (false: the caller opens the search). An empty
 // field is left alone (true).
 bool conferirFornecedor(TDM& dm, QLineEdit* campo, QLabel* nome, const QString& ausente);
+
+// Deleting the selected row: asks first, runs 'apagar', and says how it went (a database
+// refusal through the error presentation). True when the row was deleted.
+bool excluirSelecionado(const std::function<void()>& apagar);
 
 } // namespace kavro::cadastros::ui

@@ -251,19 +251,8 @@ void TFrmOrgaoOficial::cancelar() {
 
 bool TFrmOrgaoOficial::excluir() {
     if (editando_ || atual() < 0) return false;
-    if (!messages().ask(QStringLiteral("Confirma a Exclusão do Registro Selecionado?"), false,
-                        QStringLiteral("Exclusão")))
-        return false;
-    try {
-        excluirOrgaoOficial(*dm_.Conexao(), orgaos_[static_cast<size_t>(atual())]);
-    } catch (const db::DbError& e) {
-        apresentarErroBanco(textoDoErro(e));
-        messages().show(MessageKind::Error, QStringLiteral("Erro ao Excluir o Registro!"),
-                        QStringLiteral("Erro"));
-        return false;
-    }
-    messages().show(MessageKind::Information, QStringLiteral("Registro Excluído com Sucesso!"),
-                    QStringLiteral("Excluído"));
+    const DadosOrgaoOficial& orgao = orgaos_[static_cast<size_t>(atual())];
+    if (!excluirSelecionado([&] { excluirOrgaoOficial(*dm_.Conexao(), orgao); })) return false;
     carregar(0);
     return true;
 }

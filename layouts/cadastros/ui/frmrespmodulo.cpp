@@ -302,19 +302,7 @@ void TFrmRespModulo::cancelar() {
 bool TFrmRespModulo::excluir() {
     const DadosResponsavelModulo* l = lido();
     if (editando_ || !l) return false;
-    if (!messages().ask(QStringLiteral("Confirma a Exclusão do Registro Selecionado?"), false,
-                        QStringLiteral("Exclusão")))
-        return false;
-    try {
-        excluirResponsavel(*dm_.Conexao(), *l);
-    } catch (const db::DbError& e) {
-        apresentarErroBanco(textoDoErro(e));
-        messages().show(MessageKind::Error, QStringLiteral("Erro ao Excluir o Registro!"),
-                        QStringLiteral("Erro"));
-        return false;
-    }
-    messages().show(MessageKind::Information, QStringLiteral("Registro Excluído com Sucesso!"),
-                    QStringLiteral("Excluído"));
+    if (!excluirSelecionado([&] { excluirResponsavel(*dm_.Conexao(), *l); })) return false;
     carregar(std::nullopt, std::nullopt);
     return true;
 }
