@@ -150,7 +150,9 @@ int main(int argc, char** argv) {
                                      menu.addAction(e.legenda, [&, e] { abrirLog(parent, e); });
                                  menu.exec(QCursor::pos());
                              });
-    seq::ui::registrarJanelaAtualizacao(principal, *dm);
+    seq::ui::registrarJanelaAtualizacao(principal, *dm, [&dm](QWidget* parent) {
+        planejamento::ui::abrirMovimentosPPA(*dm, parent);
+    });
     engine::ui::registrarJanelaEntidade(principal, *dm);
     seq::ui::registrarJanelasSequencia(principal, *dm);
     cadastros::ui::registrarJanelasPessoas(principal, *dm);

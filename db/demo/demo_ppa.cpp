@@ -140,6 +140,21 @@ void preencherPpa(const DemoContexto& ctx) {
     // A yearly value altered by the alteration law without justification, with a negative goal.
     anual.execute({entidade, n(101), n(3), std::string("2"), db::Date{ano, 4, 3}, n(4),
                    std::to_string(ano), db::Decimal(-5, 0), db::Decimal(5000000, 2), db::Null{}});
+
+    // The plan's execution in the exercise, as the suite's evaluation screen leaves it: the
+    // December index of the city hall's actions and of the indicators, for the yearly
+    // evaluation files; the realised goals as the window of earlier exercises types them.
+    const std::string exercicio = std::to_string(ano);
+    tx.execute("INSERT INTO PPA_EVOLUCAO_ACAO (CODACAO, ANO, INDICEDEZ) SELECT CODACAO, ?,"
+               " 5 + MOD(CODACAO, 7) * 2.5 FROM PPA_ACOES WHERE EMPRESA = 1",
+               {exercicio});
+    tx.execute("INSERT INTO PPA_EVOLUCAO_META (CODMETA, ANO, INDICEDEZ) SELECT CODMETA, ?,"
+               " 40 + MOD(CODMETA, 5) * 10.25 FROM PPA_METAS WHERE CODMETA <> 13",
+               {exercicio});
+    tx.execute("INSERT INTO PPA_ACOES_APURA (CODACAO, MES, METAREALIZADA) SELECT CODACAO, '12',"
+               " 8 FROM PPA_ACOES WHERE EMPRESA = 1");
+    tx.execute("INSERT INTO PPA_METAS_APURA (CODMETA, MES, METAREALIZADA) SELECT CODMETA, '12',"
+               " 45.5 FROM PPA_METAS");
     tx.commit();
 }
 

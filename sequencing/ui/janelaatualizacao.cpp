@@ -5,11 +5,14 @@
 
 namespace kavro::seq::ui {
 
-void registrarJanelaAtualizacao(TFrmPrincipalKAVRO& principal, TDM& dm) {
+void registrarJanelaAtualizacao(TFrmPrincipalKAVRO& principal, TDM& dm,
+                                std::function<void(QWidget*)> abrirMovimentosPPA) {
     principal.adicionarBotao(QStringLiteral("Gerador - SIMAM"),
                              QStringLiteral("  Atualizar Seq.  \n  Arquivos     "),
-                             [&dm](QWidget* parent) {
+                             [&dm, abrirMovimentosPPA](QWidget* parent) {
                                  TFrmAtualizaViewliq janela(dm, parent);
+                                 if (abrirMovimentosPPA)
+                                     janela.setAbrirMovimentosPPA(abrirMovimentosPPA);
                                  janela.exec();
                              });
 }

@@ -2,6 +2,7 @@
 // checker's routines over the movement tables.
 
 #include "engine/tdmgerar.h"
+#include "layouts/planejamento/inconsistencias_ppa.h"
 #include "layouts/planejamento/verificacoes_ppa.h"
 #include "tests/support/achadoslog.h"
 #include "tests/support/arquivos.h"
@@ -239,4 +240,75 @@ TEST(PpaValores, AmountsInMessagesHaveThousandsAndTwoDecimals) {
     };
     for (const auto& [valor, texto] : casos)
         EXPECT_EQ(planejamento::valorMensagem(valor).toStdString(), texto) << texto;
+}
+
+namespace {
+
+// Records the rules' captions and sets the stop flag once the given caption shows.
+struct ProgressoDoVerificador : SilentProgress {
+    std::vector<std::string> legendas;
+    std::atomic<int>* parar = nullptr;
+    std::string pararEm;
+    void criar(const QString& titulo, const QString& mensagem) override {
+        legendas.push_back(titulo.toStdString());
+        EXPECT_EQ(mensagem, QStringLiteral("Aguarde: Verificando Inconsistências."));
+        if (titulo.toStdString() == pararEm) parar->store(1);
+    }
+};
+
+} // namespace
+
+// The plan's routines of the checker's planning module: a city hall's month, its opening,
+// another entity and a cancel between two routines.
+TEST_F(Ppa, TheCheckerRunsThePlanRoutinesInOrderForTheCityHall) {
+    struct Caso {
+        int tipoEntidade;
+        catalogo::TipoRemessa remessa;
+        const char* pararEm;
+        bool erros;
+        std::vector<std::string> legendas, arquivos;
+    };
+    const std::vector<std::string> doMes{"Movimento de Indicador.", "Movimento de Programa.",
+                                         "Movimento de Ação."};
+    const std::vector<std::string> arquivosDoMes{"MovimentoIndicador", "MovimentoPrograma",
+                                                 "MovimentoAcao"};
+    auto mais = [](std::vector<std::string> a, std::vector<std::string> b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Caso casos[] = {
+        {1, catalogo::TipoRemessa::Mensal, "", true, doMes, arquivosDoMes},
+        {2, catalogo::TipoRemessa::Mensal, "", false, {}, {}},
+        {2, catalogo::TipoRemessa::Abertura, "", false, {}, {}},
+        {1, catalogo::TipoRemessa::Abertura, "", true,
+         mais(doMes, {"Movimento das Ações Anuais.", "Medida Esperada do Objetivo do Milênio.",
+                      "Programa X Indicador."}),
+         mais(arquivosDoMes, {"MedidaEsperadaObjetivoMilenio"})},
+        {1,
+         catalogo::TipoRemessa::Abertura,
+         "Movimento de Programa.",
+         true,
+         {"Movimento de Indicador.", "Movimento de Programa."},
+         {"MovimentoIndicador", "MovimentoPrograma"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.tipoEntidade) + " " + caso.pararEm);
+        LogErros log;
+        std::atomic<int> parar{0};
+        ProgressoDoVerificador progresso;
+        progresso.parar = &parar;
+        progresso.pararEm = caso.pararEm;
+        Sessao sessao;
+        sessao.conexao = c;
+        const ContextoRemessa contexto{"0001234", 1, 1, caso.remessa, caso.tipoEntidade, 2024};
+        Execucao execucao(sessao, contexto, log, progresso, parar);
+        EXPECT_EQ(planejamento::verificarPlanoPlurianual(execucao), caso.erros);
+        EXPECT_EQ(progresso.legendas, caso.legendas);
+        std::vector<std::string> arquivos;
+        for (const auto& linha : test::linhasDoLog(log)) {
+            const std::string arquivo = linha.substr(0, linha.find('|'));
+            if (arquivos.empty() || arquivos.back() != arquivo) arquivos.push_back(arquivo);
+        }
+        EXPECT_EQ(arquivos, caso.arquivos);
+    }
 }

@@ -1,0 +1,2 @@
+-- Outside December the file is empty.
+INSERT INTO PPA_EVOLUCAO_META (CODMETA, ANO, INDICEDEZ) VALUES (11, '2024', 70.25);

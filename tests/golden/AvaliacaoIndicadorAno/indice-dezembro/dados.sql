@@ -1,0 +1,6 @@
+-- The indicators in force on 31 December with their 2024 index: 11 reached 70.25, 13 has no
+-- index (0); 12, excluded since April, is not listed. Typed goals are not read after 2014.
+INSERT INTO PPA_EVOLUCAO_META (CODMETA, ANO, INDICEDEZ) VALUES (11, '2024', 70.25);
+INSERT INTO PPA_EVOLUCAO_META (CODMETA, ANO, INDICEDEZ) VALUES (11, '2023', 10);
+INSERT INTO PPA_EVOLUCAO_META (CODMETA, ANO, INDICEDEZ) VALUES (12, '2024', 96);
+INSERT INTO PPA_METAS_APURA (CODMETA, MES, METAREALIZADA) VALUES (13, '12', 5);
