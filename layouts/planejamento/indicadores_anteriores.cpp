@@ -92,6 +92,16 @@ bool valorAceito(TipoColunaIndicador tipo, const QString& texto) {
     return false;
 }
 
+QString valorNormalizado(TipoColunaIndicador tipo, const QString& texto) {
+    const QString t = texto.trimmed();
+    if (tipo == T::Texto || t.isEmpty() || !valorAceito(tipo, t))
+        return tipo == T::Texto ? texto : t;
+    if (tipo == T::Data) return QString::fromStdString(db::Date::parse(t.toStdString())->toText());
+    if (tipo == T::Decimal)
+        return QString::fromStdString(db::Decimal::parse(t.toStdString())->toText());
+    return QString::number(t.toLongLong());
+}
+
 QString caminhoIndicadoresAnteriores(const QString& pastaDados) {
     return QDir(pastaDados).filePath(QString::fromLatin1(kArquivoIndicadoresAnteriores));
 }

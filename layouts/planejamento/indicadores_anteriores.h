@@ -43,6 +43,8 @@ const std::vector<ColunaIndicador>& colunasIndicadorAnterior();
 
 // Whether the text fits the column's kind ("" always does).
 bool valorAceito(TipoColunaIndicador tipo, const QString& texto);
+// An accepted text as the grid shows it: dates "DD/MM/AAAA", numbers without padding.
+QString valorNormalizado(TipoColunaIndicador tipo, const QString& texto);
 
 class ArquivoIndicadoresError : public std::runtime_error {
 public:

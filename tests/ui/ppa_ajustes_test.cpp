@@ -270,7 +270,7 @@ TEST(MovimentosPpa, SavingWritesTheChangedRowsOnceAndClosesTheList) {
     ASSERT_TRUE(w.definir(0, w.dados().coluna("NOTA"), QStringLiteral("Ação revista")));
     ASSERT_TRUE(w.salvar());
     EXPECT_EQ(um(banco, "SELECT DTMOV || ' ' || NOTA FROM PR_MOVIMENTOACAO"),
-              "03/01/2024 Ação revista");
+              "2024-01-03 Ação revista");
 }
 
 TEST(MovimentosPpa, ARefusalIsRolledBackAndKeepsTheTypedValues) {

@@ -48,7 +48,7 @@ TFrmIndicadorExercicioAnterior::TFrmIndicadorExercicioAnterior(const QString& pa
              .gravar =
                  [this, campo, tipo](int l, const QVariant& v) {
                      if (!valorAceito(tipo, v.toString())) return false;
-                     linhas_[std::size_t(l)].*campo = v.toString();
+                     linhas_[std::size_t(l)].*campo = valorNormalizado(tipo, v.toString());
                      editando_ = true;
                      return true;
                  }});
