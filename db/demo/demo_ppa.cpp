@@ -143,7 +143,7 @@ void preencherPpa(const DemoContexto& ctx) {
 
     // The plan's execution in the exercise, as the suite's evaluation screen leaves it: the
     // December index of the city hall's actions and of the indicators, for the yearly
-    // evaluation files; the realised goals as the window of earlier exercises types them.
+    // evaluation files; and the realised goals as the realised-goals window types them.
     const std::string exercicio = std::to_string(ano);
     tx.execute("INSERT INTO PPA_EVOLUCAO_ACAO (CODACAO, ANO, INDICEDEZ) SELECT CODACAO, ?,"
                " 5 + MOD(CODACAO, 7) * 2.5 FROM PPA_ACOES WHERE EMPRESA = 1",
