@@ -110,16 +110,12 @@ void criarIndicadoresAnteriores(const QString& caminho) {
     if (!QFile::exists(caminho)) gravarIndicadoresAnteriores(caminho, {});
 }
 
-std::vector<IndicadorAnterior> lerIndicadoresAnteriores(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ArquivoIndicadoresError("Não foi possível abrir " + caminho.toStdString());
-    std::vector<IndicadorAnterior> linhas;
-    QXmlStreamReader xml(&f);
+void ConjuntoIndicadoresAnteriores::deXml(const QByteArray& bytes) {
+    std::vector<IndicadorAnterior> lidas;
+    QXmlStreamReader xml(bytes);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("IndicadoresExercicioAnterior"))
         throw ArquivoIndicadoresError("Arquivo de indicadores de exercícios anteriores "
-                                      "desconhecido: " +
-                                      caminho.toStdString());
+                                      "desconhecido.");
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("Indicador")) {
             xml.skipCurrentElement();
@@ -128,39 +124,35 @@ std::vector<IndicadorAnterior> lerIndicadoresAnteriores(const QString& caminho) 
         const auto a = xml.attributes();
         IndicadorAnterior l;
         for (const auto& c : colunasIndicadorAnterior()) {
-            const auto v = daArquivo(c.tipo, a.value(QLatin1String(c.atributo)).toString());
+            const QString texto = a.value(QLatin1String(c.atributo)).toString();
+            const auto v = daArquivo(c.tipo, texto);
             if (!v)
-                throw ArquivoIndicadoresError(
-                    "Valor inválido em " + std::string(c.atributo) + " no arquivo " +
-                    caminho.toStdString() + ": " +
-                    a.value(QLatin1String(c.atributo)).toString().toStdString());
+                throw ArquivoIndicadoresError("Valor inválido em " + std::string(c.atributo) +
+                                              ": " + texto.toStdString());
             l.*c.campo = *v;
         }
-        linhas.push_back(std::move(l));
+        lidas.push_back(std::move(l));
         xml.skipCurrentElement();
     }
     if (xml.hasError())
-        throw ArquivoIndicadoresError("Arquivo danificado: " + caminho.toStdString() + " (" +
-                                      xml.errorString().toStdString() + ")");
-    return linhas;
+        throw ArquivoIndicadoresError("Arquivo danificado (" + xml.errorString().toStdString() +
+                                      ").");
+    linhas_ = std::move(lidas);
 }
 
-void gravarIndicadoresAnteriores(const QString& caminho,
-                                 const std::vector<IndicadorAnterior>& linhas) {
-    for (const auto& l : linhas)
+QByteArray ConjuntoIndicadoresAnteriores::paraXml() const {
+    for (const auto& l : linhas_)
         for (const auto& c : colunasIndicadorAnterior())
             if (!valorAceito(c.tipo, l.*c.campo))
                 throw ArquivoIndicadoresError(std::string("Valor inválido em ") + c.titulo + ": " +
                                               (l.*c.campo).toStdString());
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ArquivoIndicadoresError("Não foi possível gravar " + caminho.toStdString());
-    QXmlStreamWriter xml(&f);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement("IndicadoresExercicioAnterior");
     xml.writeAttribute("versao", "1");
-    for (const auto& l : linhas) {
+    for (const auto& l : linhas_) {
         xml.writeStartElement("Indicador");
         for (const auto& c : colunasIndicadorAnterior())
             xml.writeAttribute(QLatin1String(c.atributo), paraArquivo(c.tipo, l.*c.campo));
@@ -168,7 +160,29 @@ void gravarIndicadoresAnteriores(const QString& caminho,
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (!f.commit())
+    return bytes;
+}
+
+std::vector<IndicadorAnterior> lerIndicadoresAnteriores(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ArquivoIndicadoresError("Não foi possível abrir " + caminho.toStdString());
+    std::vector<IndicadorAnterior> linhas;
+    ConjuntoIndicadoresAnteriores conjunto(linhas);
+    try {
+        conjunto.deXml(f.readAll());
+    } catch (const ArquivoIndicadoresError& e) {
+        throw ArquivoIndicadoresError(caminho.toStdString() + ": " + e.what());
+    }
+    return linhas;
+}
+
+void gravarIndicadoresAnteriores(const QString& caminho,
+                                 const std::vector<IndicadorAnterior>& linhas) {
+    auto copia = linhas;
+    const QByteArray bytes = ConjuntoIndicadoresAnteriores(copia).paraXml();
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw ArquivoIndicadoresError("Não foi possível gravar " + caminho.toStdString());
 }
 

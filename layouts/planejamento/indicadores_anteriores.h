@@ -14,6 +14,8 @@
 // One element per row, one attribute per column, an empty attribute for no value; dates as
 // "AAAA-MM-DD", measures as exact decimals with ".", the other numbers as integers.
 
+#include "engine/xmlstore.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -49,6 +51,21 @@ QString valorNormalizado(TipoColunaIndicador tipo, const QString& texto);
 class ArquivoIndicadoresError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The rows as an in-memory dataset that reads and writes the XML above; deXml throws
+// ArquivoIndicadoresError (leaving the rows as they were), paraXml too for a value of the
+// wrong kind.
+class ConjuntoIndicadoresAnteriores : public engine::ConjuntoXml {
+public:
+    explicit ConjuntoIndicadoresAnteriores(std::vector<IndicadorAnterior>& linhas)
+        : linhas_(linhas) {}
+    bool temLinhas() const override { return !linhas_.empty(); }
+    QByteArray paraXml() const override;
+    void deXml(const QByteArray& xml) override;
+
+private:
+    std::vector<IndicadorAnterior>& linhas_;
 };
 
 QString caminhoIndicadoresAnteriores(const QString& pastaDados);
