@@ -44,8 +44,15 @@ namespace {
 #define ENTRE_ENTIDADES "LEFT JOIN TRANSFENTIDADE TE ON TE.TRANSFENTIDADE = "
 // The default bank account of the receiving entity as a supplier.
 #define CONTA_DESTINO                                                                              \
-    "COALESCE((SELECT MIN(FB.SEQ_ORDCRO) FROM TABEMPRESA ZD INNER JOIN DESFOR_BANCO FB ON "        \
-    "FB.CODIF = ZD.CODIF WHERE ZD.EMPRESA = TE.ENTIDADEDESTINO AND FB.PADRAO = 'S'), 0)"
+    "COALESCE((SELECT MIN(FB.SEQ_ORDCRO) FROM TABEMPRESA ZB INNER JOIN DESFOR_BANCO FB ON "        \
+    "FB.CODIF = ZB.CODIF WHERE ZB.EMPRESA = TE.ENTIDADEDESTINO AND FB.PADRAO = 'S'), 0)"
+// The columns before and after the amounts.
+#define ANTES(P)                                                                                   \
+    P "IDPESSOA, " P "ANO, " P "BALCO_TCE, " P "ANOAPLIC, " P "VINCODIGO, " P "DTLAN, " P          \
+      "TIPOOPER, " P "TIPODOCFINAN, " P "NUMDOC, " P "DTDOC, " P "IDPESSOA_CONTRA"
+#define DEPOIS(P)                                                                                  \
+    P "BALCO_TCE_CONTRA, " P "CONTACREDOR, " P "MES, " P "DESCONTO, " P "PKEMP, " P "NUMSUB, " P   \
+      "CONSIGNA, " P "ORDCAIREG, " P "CHAVE"
 #define CHEQUE                                                                                     \
     "INNER JOIN CHEQORD CQ ON CQ.CHEQORD = O.CHEQORD INNER JOIN SUBORD SO ON SO.ORDPG = "          \
     "CQ.ORDPG INNER JOIN DESPES E ON E.PKEMP = SO.PKEMP INNER JOIN DESDIS D ON D.FICHA = "         \
@@ -109,38 +116,25 @@ constexpr std::string_view kCaixa =
     "AND CQ.VALOR > 0 AND E.TRANSFENTIDADE IS NULL AND " TES_SEM_DESCONTO
     " AND D.EXTRA = 'S' AND " TES_DEPOSITO("D")
     // A cheque that only settles retained amounts: their sum, per line and parcel.
-    " UNION ALL SELECT G.IDPESSOA, G.ANO, G.BALCO_TCE, G.ANOAPLIC, G.VINCODIGO, G.DTLAN, "
-    "G.TIPOOPER, G.TIPODOCFINAN, G.NUMDOC, G.DTDOC, G.IDPESSOA_CONTRA, CAST(CASE WHEN G.SOMA >= 0 "
-    "THEN G.SOMA ELSE 0 END AS NUMERIC(18,2)), CAST(CASE WHEN G.SOMA < 0 THEN G.SOMA ELSE 0 END "
-    "AS NUMERIC(18,2)), G.BALCO_TCE_CONTRA, G.CONTACREDOR, G.MES, G.DESCONTO, G.PKEMP, G.NUMSUB, "
-    "G.CONSIGNA, G.ORDCAIREG, G.CHAVE FROM (SELECT CAST(:ENTIDADE AS VARCHAR(7)) AS IDPESSOA, "
-    "CAST(:EXERCICIO AS VARCHAR(4)) AS ANO, T.BALCO_TCE, CAST(:EXERCICIO AS VARCHAR(4)) AS "
-    "ANOAPLIC, A.VINCODIGO, O.DTLAN, CAST(" TES_TIPO_DESPESA(
-        "D") " AS VARCHAR(2)) AS TIPOOPER, " DOCUMENTO("'2'", TES_OU("O.CHEQN", "CQ.CHEQN"),
-                                                       "'0'") "CAST('' AS VARCHAR(20)) AS "
-                                                              "BALCO_TCE_CONTRA, "
-                                                              "CAST(" CONTA_FORNECEDOR
-                                                              " AS INTEGER) AS CONTACREDOR, "
-                                                              "CAST(:MES AS VARCHAR(2)) AS MES, "
-                                                              "CAST('S' AS VARCHAR(1)) AS "
-                                                              "DESCONTO, SO.PKEMP, SO.NUMSUB, "
-                                                              "CAST('N' AS VARCHAR(1)) AS "
-                                                              "CONSIGNA, O.REG AS ORDCAIREG, 0 "
-                                                              "AS CHAVE, SUM(DS.VALOR) AS "
-                                                              "SOMA " TES_LINHA CHEQUE
-                                                              "INNER JOIN DESCSUB DS ON DS.PKEMP = "
-                                                              "SO.PKEMP AND DS.NUMSUB = SO.NUMSUB "
-                                                              "AND DS.COMP = 'S' "
-                                                              "INNER JOIN RECDIS RD ON RD.FICHA = "
-                                                              "DS.FICHA " FILTRO
-                                                              "AND CQ.VALOR > 0 AND "
-                                                              "E.TRANSFENTIDADE IS NULL "
-                                                              "AND " TES_DESCONTO
-                                                              " AND " TES_NAO_DEPOSITO(
-                                                                  "RD") " GROUP BY 1, 2, 3, 4, 5, "
-                                                                        "6, 7, 8, 9, 10, 11, 12, "
-                                                                        "13, 14, 15, 16, 17, 18, "
-                                                                        "19, 20) G";
+    // The retentions are told apart before their sum (two equal amounts are two amounts).
+    " UNION ALL SELECT " ANTES(
+        "G.") ", CAST(CASE WHEN G.SOMA >= 0 THEN G.SOMA ELSE 0 END AS "
+              "NUMERIC(18,2)), CAST(CASE WHEN G.SOMA < 0 THEN G.SOMA ELSE 0 END AS "
+              "NUMERIC(18,2)), " DEPOIS("G.") " FROM (SELECT " ANTES("L.") ", " DEPOIS(
+                  "L.") ", SUM(L.VALOR) AS SOMA FROM "
+                        "(" CABECA(TES_TIPO_DESPESA("D"))
+                            DOCUMENTO("'2'", TES_OU("O.CHEQN", "CQ.CHEQN"),
+                                      "'0'") "DS.VALOR" CONTRAPARTIDA("''", CONTA_FORNECEDOR)
+                                FIM("S", "SO.PKEMP", "SO.NUMSUB", "N",
+                                    "0") ", DS.FICHA AS RETENCAO " TES_LINHA CHEQUE
+                                         "INNER JOIN DESCSUB DS ON DS.PKEMP = SO.PKEMP AND "
+                                         "DS.NUMSUB = SO.NUMSUB AND DS.COMP = 'S' "
+                                         "INNER JOIN RECDIS RD ON RD.FICHA = DS.FICHA " FILTRO
+                                         "AND CQ.VALOR > 0 AND E.TRANSFENTIDADE IS NULL "
+                                         "AND " TES_DESCONTO " AND " TES_NAO_DEPOSITO(
+                                             "RD") ") L GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "
+                                                   "11, 12, 13, 14, 15, 16, 17, 18, 19, "
+                                                   "20) G";
 
 #undef CABECA
 #undef DOCUMENTO
@@ -156,6 +150,8 @@ constexpr std::string_view kCaixa =
 #undef CONTA_DESTINO
 #undef CONTA_FORNECEDOR
 #undef DOC_CHEQUE
+#undef ANTES
+#undef DEPOIS
 
 // A returned cheque of a cash account: the origin is the entity's cash movement of the
 // parcel reversed (the first, when the parcel had several); none, no row.

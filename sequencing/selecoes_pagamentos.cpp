@@ -98,7 +98,7 @@ constexpr std::string_view kPagamentosEstorno =
               "MIN(R2.ID) FROM RATEIO_PAGAMENTO R2 WHERE R2.PKEMP = R.PKEMP AND R2.NUMSUB "
               "= P.NUMSUBA AND COALESCE(R2.CHEQN, '') NOT LIKE '%DESCONTO%') AS "
               "IDRATEIO_PAG " ESTORNOS "INNER JOIN DESSUB P ON P.PKEMP = R.PKEMP AND P.NUMSUB = "
-                                       "R.NUMSUB LEFT JOIN RECDIS RD ON "
+              "R.NUMSUB LEFT JOIN RECDIS RD ON "
               "RD.FICHA = R.FICHAREC " ESTORNOS_DO_MES
               "AND COALESCE(E.TPEM, '') <> 'DA' AND " ORCAMENTARIO_OU_RESTO
               // An annulment commitment: the payment of the annulled commitment's first paid

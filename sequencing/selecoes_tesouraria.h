@@ -39,9 +39,9 @@
 // The cash or bank movement number of the line REG whose sub-account is T: the cash
 // movement for a cash line, the bank movement otherwise, 0 when the line has none.
 #define TES_NUMERO_CAIXA_BANCO(CAIXA, REG)                                                         \
-    "COALESCE(CASE WHEN " CAIXA " THEN (SELECT MIN(X.CODIGO) FROM PR_MOVIMENTODIARIOCAIXA X "      \
-    "WHERE X.ORDCAIREG = " REG " AND X.IDPESSOA = :ENTIDADE) ELSE (SELECT MIN(X.CODIGO) FROM "     \
-    "PR_MOVIMENTODIARIOBANCO X WHERE X.ORDCAIREG = " REG " AND X.IDPESSOA = :ENTIDADE) END, 0)"
+    "COALESCE(CASE WHEN " CAIXA " THEN (SELECT MIN(MV.CODIGO) FROM PR_MOVIMENTODIARIOCAIXA MV "    \
+    "WHERE MV.ORDCAIREG = " REG " AND MV.IDPESSOA = :ENTIDADE) ELSE (SELECT MIN(MV.CODIGO) FROM "  \
+    "PR_MOVIMENTODIARIOBANCO MV WHERE MV.ORDCAIREG = " REG " AND MV.IDPESSOA = :ENTIDADE) END, 0)"
 // A supplier's document (digits only, "0" without a supplier) and its type, from the
 // supplier F.
 #define TES_DOC_FORNECEDOR                                                                         \

@@ -15,7 +15,7 @@ namespace {
     "IDPESSOA_ORIGDEST, CAST(CASE WHEN " TES_CAIXA(                                                \
         "T") " THEN '1' ELSE '2' END AS VARCHAR(1)) "                                              \
              "AS TIPOOPER, CAST(" FLUXO " AS VARCHAR(1)) AS TIPOFLUXO, CAST('1' AS VARCHAR(1)) "   \
-                                        "AS TIPONATUR, O.DTLAN, CAST(ABS("                         \
+             "AS TIPONATUR, O.DTLAN, CAST(ABS("                                                    \
              "TE.VALOR) AS NUMERIC(18,2)) AS VALOR, " TES_NUMERO_CAIXA_BANCO(                      \
                  TES_CAIXA("T"),                                                                   \
                  "O.REG") " AS SEQ_CAIXABANCO, O.REG AS ORDCAI_REG, COALESCE(O.ORDCRE, "           \

@@ -210,7 +210,7 @@ const Caso kCasos[] = {
      "SELECT CODIGO, FICHA, BALCO, TIPOMOV, FONTE, TIPODOCDEV, DOCDEV, VALOR, SEQ_BANCOCAIXA, "
      "RECEIT, PKEMP, NUMSUB, NEMPG, IDPESSOA_NEMPG FROM PR_MOVIMENTOREALIZAVEL",
      // In allocation order: the advance's returned cheque, the advance's return.
-     {"1|3|1131101|1|||0|20|0|0|300|2|9|0009101",
+     {"1|3|1131101|1||2|98765432100|20|0|0|300|2|9|0009101",
       "2|904|1131101|4|00002|2|98765432100|8|3|3|0|0|0|0"}},
     {"Deposito",
      "ATUALIZA_DEPOS_RESTITU_ORDCRO",
@@ -267,12 +267,17 @@ const Caso kCasos[] = {
      "SELECT SEQ, BANCO, AGENCIA, CONTA, TIPO, DATAOPERACAO, VALOR, DESCRICAO, EXERC, CHEQN FROM "
      "KAVRO_CONCILIACAO",
      // The bank account's open items; the transfer seen on the statement is not.
-     {"1|001|1234|2|2|2024-05-05|50|ARRECADACAO|2024|",
-      "2|001|1234|2|1|2024-05-10|35|PAGAMENTO|2024|CH 1",
-      "3|001|1234|2|1|2024-05-10|5|PAGAMENTO|2024|DESCONTO",
-      "4|001|1234|2|1|2024-05-14|15|DEBITOS NAO CONSIDERADOS PELO BANCO|2024|CH 4",
-      "5|001|1234|2|1|2024-05-28|100|DEBITOS NAO CONSIDERADOS PELO BANCO|2024|TED 1"}},
+     {"1|001|1234|2|2|05/05/2024|50|ARRECADACAO|2024|",
+      "2|001|1234|2|1|10/05/2024|35|PAGAMENTO|2024|CH 1",
+      "3|001|1234|2|1|10/05/2024|5|PAGAMENTO|2024|DESCONTO",
+      "4|001|1234|2|1|14/05/2024|15|DEBITOS NAO CONSIDERADOS PELO BANCO|2024|CH 4",
+      "5|001|1234|2|1|28/05/2024|100|DEBITOS NAO CONSIDERADOS PELO BANCO|2024|TED 1"}},
 };
+
+// The case's name in the test's report.
+void PrintTo(const Caso& k, std::ostream* os) {
+    *os << k.nome;
+}
 
 class TelaMarcada : public seq::TelaAtualizacao {
 public:
@@ -421,9 +426,9 @@ TEST_F(Tesouraria, DepositReversalRerunRemovesTheLaterMonths) {
 // Renumbering a table whose numbers others copy names the copies left with the old
 // numbers, unless they are refreshed in the same run.
 TEST_F(Tesouraria, RenumberingNamesTheCopiesLeftWithOldNumbers) {
-    for (const char* r :
-         {kBanco, kCaixa, "ATUALIZA_PAGAMENTOS_ORDCRON_2013", "ATUALIZA_PAGAMENTOS_ORDCRON_AN2013",
-          "ATUALIZA_DEPOS_RESTITU_ORDCRO", "ATUALIZA_MOVIMENTOREALIZAVEL"})
+    for (const char* r : {kBanco, kCaixa, "ATUALIZA_PAGAMENTOS_ORDCRON_2013",
+                          "ATUALIZA_PAGAMENTOS_ORDCRON_AN2013", "ATUALIZA_DEPOS_RESTITU_ORDCRO",
+                          "ATUALIZA_MOVIMENTOREALIZAVEL", "ATUALIZA_DEPOSRESTITU_EST"})
         rodarComo(r, "0009101");
     struct {
         std::set<Item> itens;
