@@ -94,7 +94,7 @@ void preencherCaixaEDepositos(db::Transaction& tx, const DemoContexto& ctx, int 
                        std::string("ESTORNO DE PAGAMENTO"), doc, devolvido, nada});
         // The retention received on the deposit account.
         ordem.execute({ordcre, iss});
-        linha.execute({ordcre, I{2}, db::Date{ctx.ano, mes, 8}, iss, zero,
+        linha.execute({chave + 25, I{2}, db::Date{ctx.ano, mes, 8}, iss, zero,
                        std::string("RETENCAO ISS"), nada, nada, ordcre});
         receita.execute({nlanc, db::Date{ctx.ano, mes, 8}, ordcre, pkemp, I{1}, iss, nada,
                          utf8ToCp1252("ISS RETIDO - SUPRIMENTO DE FUNDOS")});
