@@ -459,6 +459,36 @@ TEST_F(Tesouraria, RenumberingNamesTheCopiesLeftWithOldNumbers) {
     }
 }
 
+// The reconciliation of January carries the open items of earlier years; a later month only
+// its own. The balance line (group 0) and the cash account stay out.
+TEST_F(Tesouraria, JanuaryReconciliationCarriesEarlierYears) {
+    for (const char* sql :
+         {"INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI, CHEQN) VALUES (20, 2, 1, "
+          "'2023-12-20', 0, 7, 'CH 2023')",
+          "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI, NOME) VALUES (21, 2, 1, "
+          "'2024-01-01', 900, 0, 'SALDO DE BALANCO')",
+          "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI, CHEQN) VALUES (22, 2, 1, "
+          "'2024-01-15', 0, 3, 'CH JAN')",
+          "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI, CHEQN) VALUES (23, 1, 1, "
+          "'2024-01-16', 0, 4, 'CX JAN')",
+          "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI, CHEQN) VALUES (24, 2, 1, "
+          "'2024-02-10', 0, 6, 'CH FEV')"})
+        c->execute(sql);
+    const struct {
+        const char* mes;
+        V esperado;
+    } casos[] = {{"01", {"1|20/12/2023|7|CH 2023", "2|15/01/2024|3|CH JAN"}},
+                 {"02", {"3|10/02/2024|6|CH FEV"}}};
+    for (const auto& k : casos) {
+        rodarComo("ATUALIZA_CONCILIACAO", "0009101", k.mes);
+        EXPECT_EQ(linhas(std::string("SELECT SEQ, DATAOPERACAO, VALOR, CHEQN FROM "
+                                     "KAVRO_CONCILIACAO WHERE MES = '") +
+                         k.mes + "' ORDER BY SEQ"),
+                  k.esperado)
+            << k.mes;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tesouraria, CadaRotina, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
