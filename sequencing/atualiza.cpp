@@ -7,6 +7,7 @@
 #include "shell/apperror.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace kavro::seq {
 
@@ -20,33 +21,64 @@ int numeroEntidade(std::string_view texto) {
     return std::stoi(t);
 }
 
-// Tables that copy the bank movements' numbers. Renumbering the bank movements leaves
-// their rows of the month and later months pointing at the old numbers until they run
-// again: the user is told which, unless they run in the same run.
+// Tables that copy another table's numbers. Renumbering the copied table leaves their rows
+// of the month and later months pointing at the old numbers until they run again: the user
+// is told which, unless they run later in the same run.
 struct Dependente {
     Item item;
     const char* tabela;
+    const char* doMes; // the condition on the month and later months (the month text bound)
 };
-const Dependente kDependentesBanco[] = {
-    {Item::CkIngAtuDivida, "PR_INGRESSOATUALIZACAODIVIDA"},
-    {Item::CkBaixaDivida, "PR_BAIXADIVIDA"},
+constexpr const char* kPorMes = "MES >= ?";
+constexpr const char* kPorData = "EXTRACT(MONTH FROM DTLAN) >= CAST(? AS INTEGER)";
+// The cash and the bank movements are copied by the same tables.
+const std::vector<Dependente> kDependentesMovimento{
+    {Item::CkPagamentos, "PR_PAGAMENTOS", kPorMes},
+    {Item::CkMovReal, "PR_MOVIMENTOREALIZAVEL", kPorData},
+    {Item::CkDepRestitu, "PR_DEPOSRESTITU", kPorData},
+    {Item::CkTransfRepasse, "PR_TRANSFERENCIAFINANCEIRA", kPorMes},
+    {Item::CkIngAtuDivida, "PR_INGRESSOATUALIZACAODIVIDA", kPorMes},
+    {Item::CkBaixaDivida, "PR_BAIXADIVIDA", kPorMes},
 };
+struct Copiada {
+    std::string_view rotina;
+    const QString& mensagem;
+    std::vector<Dependente> dependentes;
+};
+const std::vector<Copiada>& copiadas() {
+    static const std::vector<Copiada> r{
+        {"ATUALIZA_MOVIMENTODIARIOCONTABANCARIA", kMsgDependentesBanco, kDependentesMovimento},
+        {"ATUALIZA_MOVIMENTODIARIOCAIXA", kMsgDependentesCaixa, kDependentesMovimento},
+        {"ATUALIZA_PAGAMENTOS_ORDCRON_2013",
+         kMsgDependentesPagamentos,
+         {{Item::CkPagamentosAN, "PR_PAGAMENTOS_EST", kPorMes}}},
+        {"ATUALIZA_DEPOS_RESTITU_ORDCRO",
+         kMsgDependentesDepositos,
+         {{Item::CkDepRestituEst, "PR_DEPOSRESTITU_EST", kPorData}}},
+    };
+    return r;
+}
 
 } // namespace
 
-QString TDmAtualiza::dependentesDesatualizados() {
-    QStringList nomes;
-    for (const auto& d : kDependentesBanco) {
-        if (Tela && Tela->marcado(d.item)) continue;
-        auto c = conexao_->query(std::string("SELECT FIRST 1 1 FROM ") + d.tabela +
-                                     " WHERE IDPESSOA = ? AND ANO = ? AND MES >= ?",
-                                 {IDPESSOA, exercicio_, MES1});
-        if (c.next())
-            nomes << QStringLiteral("\"") + QString::fromUtf8(descricao(d.item).legenda) +
-                         QStringLiteral("\"");
+QString TDmAtualiza::dependentesDesatualizados(std::string_view rotina) {
+    for (const auto& copiada : copiadas()) {
+        if (copiada.rotina != rotina) continue;
+        QStringList nomes;
+        for (const auto& d : copiada.dependentes) {
+            // A table whose item runs after this one in the same run is refreshed there.
+            if (Tela && Tela->marcado(d.item)) continue;
+            auto c = conexao_->query(std::string("SELECT FIRST 1 1 FROM ") + d.tabela +
+                                         " WHERE IDPESSOA = ? AND ANO = ? AND " + d.doMes,
+                                     {IDPESSOA, exercicio_, MES1});
+            if (c.next())
+                nomes << QStringLiteral("\"") + QString::fromUtf8(descricao(d.item).legenda) +
+                             QStringLiteral("\"");
+        }
+        if (nomes.isEmpty()) return {};
+        return copiada.mensagem + nomes.join(QStringLiteral(", ")) + QStringLiteral(".");
     }
-    if (nomes.isEmpty()) return {};
-    return kMsgDependentesBanco + nomes.join(QStringLiteral(", ")) + QStringLiteral(".");
+    return {};
 }
 
 int& flagErroAtualizacao() {
@@ -160,9 +192,8 @@ bool TDmAtualiza::materializarRotina(const RotinaMaterializada& rotina) {
     for (const auto& aviso : res.avisos)
         sink_.show(MessageKind::Warning, aviso);
     if (!res.interrompida && !res.pulada) {
-        if (rotina.nome == "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA")
-            if (const QString aviso = dependentesDesatualizados(); !aviso.isEmpty())
-                sink_.show(MessageKind::Warning, aviso);
+        if (const QString aviso = dependentesDesatualizados(rotina.nome); !aviso.isEmpty())
+            sink_.show(MessageKind::Warning, aviso);
         return true;
     }
     flagErroAtualizacao() = 1;

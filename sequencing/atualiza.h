@@ -36,6 +36,16 @@ inline const QString kTituloRateio = QStringLiteral(
 inline const QString kMsgDependentesBanco =
     QStringLiteral("Movimento Diário Conta Bancária renumerado: as tabelas que copiam os seus "
                    "números ficaram com os números antigos deste mês em diante. Execute também: ");
+inline const QString kMsgDependentesCaixa =
+    QStringLiteral("Movimento Diário Caixa renumerado: as tabelas que copiam os seus números "
+                   "ficaram com os números antigos deste mês em diante. Execute também: ");
+inline const QString kMsgDependentesPagamentos =
+    QStringLiteral("Pagamentos renumerados: as tabelas que copiam os seus números ficaram com os "
+                   "números antigos deste mês em diante. Execute também: ");
+inline const QString kMsgDependentesDepositos =
+    QStringLiteral("Depósitos e Valores Restituíveis do Passivo renumerados: as tabelas que "
+                   "copiam os seus números ficaram com os números antigos deste mês em diante. "
+                   "Execute também: ");
 
 // The process-wide error flag of the updater: 0 when a run starts, 1 once a routine stops.
 int& flagErroAtualizacao();
@@ -97,8 +107,9 @@ public:
 
 private:
     bool materializarRotina(const RotinaMaterializada& rotina);
-    // After the bank movements: the tables still holding their old numbers (empty: none).
-    QString dependentesDesatualizados();
+    // After a routine whose numbers other tables copy: those still holding the old numbers
+    // (empty: none).
+    QString dependentesDesatualizados(std::string_view rotina);
 
     std::shared_ptr<db::Connection> conexao_;
     std::string exercicio_;

@@ -5,7 +5,9 @@ namespace kavro::seq {
 const RotinaMaterializada* rotinaMaterializada(std::string_view nome) {
     for (const auto* lista :
          {&selecoesDiario(), &selecoesArrecadacao(), &selecoesDivida(), &selecoesCombustivel(),
-          &selecoesPlanejamento(), &selecoesBanco(), &selecoesBancoEstorno()})
+          &selecoesPlanejamento(), &selecoesBanco(), &selecoesBancoEstorno(), &selecoesCaixa(),
+          &selecoesPagamentos(), &selecoesTransferencia(), &selecoesDepositos(),
+          &selecoesConciliacao()})
         for (const auto& r : *lista)
             if (r.nome == nome) return &r;
     return nullptr;

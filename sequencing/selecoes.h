@@ -17,6 +17,11 @@ const std::vector<RotinaMaterializada>& selecoesCombustivel();
 const std::vector<RotinaMaterializada>& selecoesPlanejamento();
 const std::vector<RotinaMaterializada>& selecoesBanco();
 const std::vector<RotinaMaterializada>& selecoesBancoEstorno();
+const std::vector<RotinaMaterializada>& selecoesCaixa();
+const std::vector<RotinaMaterializada>& selecoesPagamentos();
+const std::vector<RotinaMaterializada>& selecoesTransferencia();
+const std::vector<RotinaMaterializada>& selecoesDepositos();
+const std::vector<RotinaMaterializada>& selecoesConciliacao();
 
 // Nothing when no materialising routine has that name. The journal answers its monthly
 // declaration; `diario` gives the one of each remittance kind.

@@ -36,3 +36,18 @@
 #define TES_CREDITO_NORMALIZADO                                                                    \
     "CAST(CASE WHEN O.DEBIT < 0 THEN 0 ELSE O.DEBIT END AS NUMERIC(18,2)), "                       \
     "CAST(CASE WHEN O.DEBIT < 0 THEN O.CREDI - O.DEBIT ELSE O.CREDI END AS NUMERIC(18,2))"
+// The cash or bank movement number of the line REG whose sub-account is T: the cash
+// movement for a cash line, the bank movement otherwise, 0 when the line has none.
+#define TES_NUMERO_CAIXA_BANCO(CAIXA, REG)                                                         \
+    "COALESCE(CASE WHEN " CAIXA " THEN (SELECT MIN(MV.CODIGO) FROM PR_MOVIMENTODIARIOCAIXA MV "    \
+    "WHERE MV.ORDCAIREG = " REG " AND MV.IDPESSOA = :ENTIDADE) ELSE (SELECT MIN(MV.CODIGO) FROM "  \
+    "PR_MOVIMENTODIARIOBANCO MV WHERE MV.ORDCAIREG = " REG " AND MV.IDPESSOA = :ENTIDADE) END, 0)"
+// A supplier's document (digits only, "0" without a supplier) and its type, from the
+// supplier F.
+#define TES_DOC_FORNECEDOR                                                                         \
+    "CAST(COALESCE(REPLACE(REPLACE(REPLACE(F.INSMF, '.', ''), '-', ''), '/', ''), '0') AS "        \
+    "VARCHAR(18))"
+#define TES_TIPO_DOC_FORNECEDOR                                                                    \
+    "CAST(CASE TRIM(F.CODTIP) WHEN '1' THEN '3' WHEN '2' THEN '2' ELSE '0' END AS VARCHAR(1))"
+// The line's text, else the other's (an empty text counts as none).
+#define TES_OU(A, B) "COALESCE(NULLIF(TRIM(" A "), ''), " B ")"

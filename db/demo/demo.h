@@ -49,6 +49,11 @@ void preencherSequencias(const DemoContexto& contexto, int mesesComMovimento = 1
 // payments and transfers, revenue collections, a funded debt, fuel issued to vehicles and
 // the plan's goals and alterations; after the numbered families and the plan actions.
 void preencherSelecoes(const DemoContexto& contexto, int mesesComMovimento = 12);
+// What the treasury and payment selections read besides the bank movements: a monthly
+// transfer to the chamber, a cash payment with its retention and its returned cheque, the
+// deposits retained and given back, the returned bank cheques' split rows and an advance
+// account; after the accounting chart and the commitments.
+void preencherTesourariaSelecoes(const DemoContexto& contexto, int mesesComMovimento = 12);
 // Laws and acts of the suite and the act registry with its court codes.
 void preencherLeiAto(const DemoContexto& contexto);
 // Official bodies, their publications, the secretaries' ordinances and end of office, the

@@ -214,13 +214,20 @@ TEST_F(Atualizacao, RunChecksRefuseBeforeAnyRoutine) {
          FimExecucao::SemCodigoTce,
          kMsgSemCodigoTce},
         {"04 - Abril", "001 - PREFEITURA", {}, FimExecucao::NadaMarcado, kMsgSelecioneOpcao},
-        {"04 - Abril",
-         "001 - PREFEITURA",
-         {Item::CkLiquidacao, Item::CkPagamentos},
-         FimExecucao::NaoImplementado,
-         QStringLiteral("\"Pagamentos\": não implementado")},
     };
-    for (const auto& k : casos) {
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    // An item not available yet refuses the whole run, even beside an available one.
+    for (const auto& d : itensAtualizacao())
+        if (!d.implementado) {
+            todos.push_back({"04 - Abril",
+                             "001 - PREFEITURA",
+                             {Item::CkLiquidacao, d.item},
+                             FimExecucao::NaoImplementado,
+                             QStringLiteral("\"") + QString::fromUtf8(d.legenda) +
+                                 QStringLiteral("\": não implementado")});
+            break;
+        }
+    for (const auto& k : todos) {
         EXPECT_EQ(rodar(k.mes, k.itens, k.entidade), k.fim) << k.mes << k.entidade;
         EXPECT_EQ(textos(), QStringList{k.mensagem}) << k.mes << k.entidade;
     }

@@ -240,7 +240,8 @@ TEST_F(JanelaAtualizacao, TodosMarcaSoOQueEOferecido) {
     EXPECT_TRUE(w->caixaEstornoEmpenhoBens()->isChecked());
 
     // Every offered routine runs: nothing is refused as unavailable. The chamber's bank
-    // movement of January lets the debt routines, which need it, run too.
+    // movement of January lets the debt routines, which need it, run too, and its payment of
+    // the settlement of January the payment reversals.
     for (const char* sql :
          {"INSERT INTO DESCON (CONTA, EMPRESA) VALUES (71, 2)",
           "INSERT INTO DESCON (CONTA, EMPRESA) VALUES (72, 2)",
@@ -249,7 +250,10 @@ TEST_F(JanelaAtualizacao, TodosMarcaSoOQueEOferecido) {
           "INSERT INTO TRANSFERENCIA (NTRANSF, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, "
           "CONTADDESTINO) VALUES (1, 71, 1, 72, 1)",
           "INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, NTRANSF) VALUES (1, 71, 1, "
-          "'2024-01-10', 5, 1)"})
+          "'2024-01-10', 5, 1)",
+          "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) VALUES (13, 1, 1)",
+          "INSERT INTO RATEIO_PAGAMENTO (ID, EMPRESA, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, CHEQN, "
+          "CONTA, CONTAD) VALUES (71, 2, 13, 1, 2, '2024-01-10', 5, 'CH 71', 71, 1)"})
         conexao()->execute(sql);
     EXPECT_EQ(w->executar(), FimExecucao::Sucesso);
     EXPECT_EQ(textos(), QStringList{seq::kMsgSucesso});
