@@ -42,7 +42,7 @@ std::string cronograma(int ordem, const char* operacao, const std::string& fonte
     return sql;
 }
 
-// The journal's programming movements of the entity in the run month and the suite's year:
+// The journal's programming movements of the entity in the run month of the exercise:
 // 7.2.3.1.1.02 (operation 5) and 7.2.3.1.1.03 (operation 6), per source, as the absolute
 // balance.
 constexpr const char* kMovimentos =
@@ -51,17 +51,18 @@ constexpr const char* kMovimentos =
     " ABS(SUM(COALESCE(A.DEBIT, 0)) - SUM(COALESCE(A.CREDI, 0)))"
     " FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG"
     " WHERE E.CODAUDESP = :ENTIDADE AND A.IE = 4"
-    " AND EXTRACT(MONTH FROM A.DATAE) = :NUMERO_MES"
-    " AND EXTRACT(YEAR FROM A.DATAE) = (SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI)"
+    " AND A.DATAE BETWEEN :INICIO_MES AND :FIM_MES"
     " AND (A.BALCO STARTING WITH '7231102' OR A.BALCO STARTING WITH '7231103')"
-    " GROUP BY 1, 2, 3, 4";
+    " GROUP BY CASE WHEN A.BALCO STARTING WITH '7231102' THEN 5 ELSE 6 END,"
+    " EXTRACT(MONTH FROM A.DATAE), A.VINCODIGO";
 
 std::string programacao(const ContextoRemessa& contexto) {
     std::string linhas = kMovimentos;
     // The schedules of the whole year are sent once, with January.
     if (contexto.mes == 1)
-        linhas += cronograma(1, "4", "C.VINCODIGO", "CRODES", kDesembolso, " GROUP BY 4") +
-                  cronograma(2, "1", "'001'", "CROTRAN", kTransferencia, "");
+        linhas +=
+            cronograma(1, "4", "C.VINCODIGO", "CRODES", kDesembolso, " GROUP BY C.VINCODIGO") +
+            cronograma(2, "1", "'001'", "CROTRAN", kTransferencia, "");
     return std::string("SELECT X.OPERACAO, X.MES, X.FONTE, X.VALOR, ") +
            planejamento::kAtoProgramacaoFinanceira +
            " AS ATO FROM (SELECT 0 AS ORDEM, 0 AS OPERACAO, 0 AS MES, CAST(NULL AS VARCHAR(5))"
