@@ -1,5 +1,7 @@
 #include "db/demo/demo.h"
 
+#include "shell/cp1252.h"
+
 #include <array>
 
 namespace kavro::demo {
@@ -13,6 +15,20 @@ void preencherLoa(const DemoContexto& ctx) {
     auto dinheiro = [](std::int64_t centavos) { return db::Param(db::Decimal(centavos, 2)); };
     auto n = [](std::int64_t v) { return db::Param(v); };
     auto s = [](const char* v) { return db::Param(std::string(v)); };
+    auto t = [](const char* v) { return db::Param(utf8ToCp1252(v)); };
+
+    // The revenue chart codes of the allocations, named and valid, so that the chart file
+    // declares them.
+    auto codigo = tx.prepare("UPDATE OR INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, NOMRE, TIPO,"
+                             " VALIDO) VALUES (?, ?, ?, ?, 'S') MATCHING (CODRE)");
+    codigo.execute({s("1112.50.0.0.00.00.00.00"), db::Param(db::Null{}),
+                    t("IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA"), s("S")});
+    codigo.execute({s("1112.50.0.1.00.00.00.00"), s("1112.50.0.0.00.00.00.00"),
+                    t("IPTU - PRINCIPAL"), s("A")});
+    codigo.execute({s("1713.00.0.0.00.00.00.00"), db::Param(db::Null{}),
+                    t("TRANSFERÊNCIAS DA UNIÃO E DE SUAS ENTIDADES"), s("A")});
+    codigo.execute({s("1713.01.0.1.00.00.00.00"), s("1713.00.0.0.00.00.00.00"),
+                    t("COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS"), s("A")});
 
     auto receita = tx.prepare("INSERT INTO RECORC (EMPRESA, CODRE, TOTOR) VALUES (?, ?, ?)");
     receita.execute({n(1), s("1112.50.0.1.00.00.00.00"), dinheiro(125000000)});
