@@ -249,10 +249,19 @@ TEST_F(Conciliacao, ProgramacaoFinanceiraCountsEachForecastOnce) {
     EXPECT_FALSE(rodar(planejamento::ProgramacaoFinanceira_MSG));
     EXPECT_TRUE(achados().empty());
 
+    c->execute("UPDATE PREREC SET VMARCO = 1 WHERE CODRE = '1112.50.0.1.00.00.00.00'");
     c->execute("UPDATE CRODES SET VDEZEMBRO = 0.50 WHERE EMPRESA = 1");
     EXPECT_TRUE(rodar(planejamento::ProgramacaoFinanceira_MSG));
     EXPECT_EQ(achados(),
               (std::vector<std::string>{
+                  "ProgramacaoFinanceira|1|REGRA 5163: O total acumulado do Cronograma de "
+                  "Previsão de Arregadação do Módulo Orçamento \\r com o valor 601,25 é "
+                  "diferente do total de (Débitos - Créditos) \\r da conta 7.2.2.1.1.01 (COTAS "
+                  "DECORRENTE DO ORÇAMENTO - INICIAL) \\r com o valor 600,25 contabilizado no "
+                  "módulo Diário.| 1 - Verifique os valores informados de Débito e Crédito para a "
+                  "conta iniciada com 7221101 \\r do módulo Diário Razão.\\r 2 - Verifique os "
+                  "valores apresentados no formulário de Previsão de Arrecadação no Módulo "
+                  "Orçamento. ",
                   "ProgramacaoFinanceira|1|REGRA 5166: O total acumulado do Cronograma de "
                   "Desembolso do Módulo Orçamento \\r com o valor 100,50 é diferente do total de "
                   "(Débitos - Créditos) \\r da conta 7.2.3.1.1.01 (CRONOGRAMA DE DESEMBOLSO "
