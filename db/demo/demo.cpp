@@ -77,6 +77,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherEnvio({*c, o, o.ano});
         preencherEmpenhos({*c, o, o.ano});
         preencherLdoLoa({*c, o, o.ano});
+        preencherLoa({*c, o, o.ano});
         preencherTesourariaSelecoes({*c, o, o.ano});
     }
     {

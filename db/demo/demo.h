@@ -76,5 +76,8 @@ void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 // The court's standard sources the demo uses, the application codes related to them and the
 // LDO annexes of the exercise.
 void preencherLdoLoa(const DemoContexto& contexto);
+// The annual budget's totals, schedules and revenue projection; after the revenue allocations
+// and the LDO's application codes.
+void preencherLoa(const DemoContexto& contexto);
 
 } // namespace kavro::demo

@@ -3,6 +3,7 @@
 // parameters that must be one row.
 
 #include "engine/execucao.h"
+#include "layouts/planejamento/atos_planejamento.h"
 #include "layouts/planejamento/conciliacoes_orcamento.h"
 #include "layouts/planejamento/parametros_orcamento.h"
 #include "tests/support/achadoslog.h"
@@ -188,4 +189,108 @@ TEST_F(Conciliacao, TheBudgetLawNeedsExactlyOneParameterRow) {
         else
             EXPECT_TRUE(achados().empty());
     }
+}
+
+// The budgeted revenue of the entity's chart codes against 5.2.1.1, January's entries only.
+TEST_F(Conciliacao, ConsolidacaoLOAComparesTheBudgetedRevenueWithJanuary) {
+    for (const char* sql : {
+             "INSERT INTO RECTAB (CODRE) VALUES ('1112.50.0.1.00.00.00.00')",
+             "INSERT INTO RECORC (EMPRESA, CODRE, TOTOR) VALUES (1, '1112.50.0.1.00.00.00.00',"
+             " 1000.00)",
+             "INSERT INTO RECORC (EMPRESA, CODRE, TOTOR) VALUES (1, '1112.50.0.1.00.00.00.00',"
+             " 234.56)",
+             // A code outside the chart and another entity's total do not count.
+             "INSERT INTO RECORC (EMPRESA, CODRE, TOTOR) VALUES (1, '1999.00.0.0.00.00.00.00',"
+             " 50.00)",
+             "INSERT INTO RECORC (EMPRESA, CODRE, TOTOR) VALUES (2, '1112.50.0.1.00.00.00.00',"
+             " 70.00)",
+         })
+        c->execute(sql);
+    diario(1, 2, "521100000", "2024-01-02", "1234.56", "0");
+    diario(1, 2, "521100000", "2024-02-02", "5.00", "0");
+    EXPECT_FALSE(rodar(planejamento::ConsolidacaoLOA_MSG));
+    EXPECT_TRUE(achados().empty());
+
+    diario(1, 2, "521190000", "2024-01-31", "0", "0.56");
+    EXPECT_TRUE(rodar(planejamento::ConsolidacaoLOA_MSG));
+    EXPECT_EQ(achados(),
+              (std::vector<std::string>{
+                  "ConsolidacaoLOA|1|REGRA 5144: A soma informada a Título da Previsão Inicial "
+                  "de Receita Orçamentária \\r com o valor 1.234,56 é diferente \\r do total de "
+                  "(Débitos - Créditos) da conta 5.2.1.1 (PREVISÃO INICIAL DA RECEITA) \\r com "
+                  "o valor 1.234,00 contabilizado no módulo Diário.| 1 - Verifique os valores "
+                  "informados de Débito e Crédito para a conta iniciada com 5211 \\r do módulo "
+                  "Diário Razão.\\r 2 - Verifique os valores da Previsão Inicial de Receita "
+                  "informado nas fichas do Módulo Contas. "}));
+}
+
+// The revenue forecast of a code counts once however many of the entity's allocations carry
+// the code; the disbursement schedule is the entity's own; both against the run month.
+TEST_F(Conciliacao, ProgramacaoFinanceiraCountsEachForecastOnce) {
+    c->execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO) VALUES ('01', '00002')");
+    for (const char* sql : {
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, VINGRUPO, VINCODIGO)"
+             " VALUES (1, 1, '1112.50.0.1.00.00.00.00', '01', '00001')",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, VINGRUPO, VINCODIGO)"
+             " VALUES (2, 1, '1112.50.0.1.00.00.00.00', '01', '00002')",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, VINGRUPO, VINCODIGO)"
+             " VALUES (3, 2, '1713.01.0.1.00.00.00.00', '01', '00001')",
+             "INSERT INTO PREREC (CODRE, VJANEIRO, VJUNHO, VDEZEMBRO)"
+             " VALUES ('1112.50.0.1.00.00.00.00', 100.00, 200.00, 300.25)",
+             "INSERT INTO PREREC (CODRE, VJANEIRO) VALUES ('1713.01.0.1.00.00.00.00', 999.00)",
+             "INSERT INTO CRODES (EMPRESA, VINCODIGO, VJANEIRO, VMARCO)"
+             " VALUES (1, '00001', 40.00, 60.00)",
+             "INSERT INTO CRODES (EMPRESA, VINCODIGO, VJANEIRO) VALUES (2, '00001', 999.00)",
+         })
+        c->execute(sql);
+    diario(1, 2, "722110100", "2024-04-10", "600.25", "0");
+    diario(1, 2, "723110100", "2024-04-10", "100.00", "0");
+    diario(1, 2, "723110100", "2024-05-10", "999.00", "0"); // another month
+    EXPECT_FALSE(rodar(planejamento::ProgramacaoFinanceira_MSG));
+    EXPECT_TRUE(achados().empty());
+
+    c->execute("UPDATE PREREC SET VMARCO = 1 WHERE CODRE = '1112.50.0.1.00.00.00.00'");
+    c->execute("UPDATE CRODES SET VDEZEMBRO = 0.50 WHERE EMPRESA = 1");
+    EXPECT_TRUE(rodar(planejamento::ProgramacaoFinanceira_MSG));
+    EXPECT_EQ(achados(),
+              (std::vector<std::string>{
+                  "ProgramacaoFinanceira|1|REGRA 5163: O total acumulado do Cronograma de "
+                  "Previsão de Arregadação do Módulo Orçamento \\r com o valor 601,25 é "
+                  "diferente do total de (Débitos - Créditos) \\r da conta 7.2.2.1.1.01 (COTAS "
+                  "DECORRENTE DO ORÇAMENTO - INICIAL) \\r com o valor 600,25 contabilizado no "
+                  "módulo Diário.| 1 - Verifique os valores informados de Débito e Crédito para a "
+                  "conta iniciada com 7221101 \\r do módulo Diário Razão.\\r 2 - Verifique os "
+                  "valores apresentados no formulário de Previsão de Arrecadação no Módulo "
+                  "Orçamento. ",
+                  "ProgramacaoFinanceira|1|REGRA 5166: O total acumulado do Cronograma de "
+                  "Desembolso do Módulo Orçamento \\r com o valor 100,50 é diferente do total de "
+                  "(Débitos - Créditos) \\r da conta 7.2.3.1.1.01 (CRONOGRAMA DE DESEMBOLSO "
+                  "PREVISÃO INICIAL DA FIXAÇÃO DA DESPESA) \\r com o valor 100,00 contabilizado "
+                  "no módulo Diário.| 1 - Verifique os valores informados de Débito e Crédito "
+                  "para a conta iniciada com 7231101 \\r do módulo Diário Razão.\\r 2 - Verifique "
+                  "os valores apresentados no formulário de Cronograma de Desembolso do Módulo "
+                  "Orçamento. "}));
+}
+
+// The act of the financial programming: its code, or an empty code and the finding of the
+// missing act.
+TEST_F(Conciliacao, ProgramacaoFinanceiraNeedsTheProgrammingActOfTheYear) {
+    c->execute("INSERT INTO PR_LEIATO (CODIGO, PK_PR_LEIATO, DB, TB, ESCOPO_COD, ANOINICIAL,"
+               " EXCLUIDO_SIMAM) VALUES (8, -8, 0, 'CAD_LEISDIVERSAS', 7, '2023', 'N')");
+    AchadosArquivo a(log, "ProgramacaoFinanceira", nullptr);
+    EXPECT_EQ(rodar([&](Execucao& e) { return planejamento::ProgramacaoFinanceira_MSG271(e, a); }),
+              "");
+    EXPECT_EQ(achados(), (std::vector<std::string>{
+                             "ProgramacaoFinanceira|0|ERRO 271: Não foi criado a lei diversa de "
+                             "Instrumento de Programação Financeira.|MÓDULO PPA - CADASTRO DE "
+                             "LEIS DIVERSAS - CRIAR A LEI DIVERSA UTILIZANDO O ESCOPO = "
+                             "\"Instrumento de Programação Financeira\""}));
+
+    log = LogErros();
+    c->execute("INSERT INTO PR_LEIATO (CODIGO, PK_PR_LEIATO, DB, TB, ESCOPO_COD, ANOINICIAL,"
+               " EXCLUIDO_SIMAM) VALUES (9, -9, 0, 'CAD_LEISDIVERSAS', 7, '2024', NULL)");
+    AchadosArquivo b(log, "ProgramacaoFinanceira", nullptr);
+    EXPECT_EQ(rodar([&](Execucao& e) { return planejamento::ProgramacaoFinanceira_MSG271(e, b); }),
+              "9");
+    EXPECT_TRUE(achados().empty());
 }

@@ -1,0 +1,3 @@
+-- The monthly remittance does not consolidate the budget: the file is written empty.
+INSERT INTO PR_LEIATO (CODIGO, PK_PR_LEIATO, DB, KOLV_CODIGO, TB, ESCOPO, TIPO_COD, ESCOPO_COD, ANOINICIAL, EXCLUIDO_SIMAM) VALUES (5, -5, 0, 2087, 'PARAMORC', 'LOA', 1, 3, '2024', 'N');
+INSERT INTO RECORC (EMPRESA, CODRE, TOTOR) VALUES (1, '1112.50.0.1.00.00.00.00', 1000.00);
