@@ -77,6 +77,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherEnvio({*c, o, o.ano});
         preencherEmpenhos({*c, o, o.ano});
         preencherLdoLoa({*c, o, o.ano});
+        preencherAlteracoesOrcamento({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

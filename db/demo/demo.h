@@ -71,5 +71,9 @@ void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 // The court's standard sources the demo uses, the application codes related to them and the
 // LDO annexes of the exercise.
 void preencherLdoLoa(const DemoContexto& contexto);
+// Alterations of appropriations by decrees and their acts, revenue re-estimates and the
+// budget law's authorisations for additional credits; after the acts, the budget and the
+// revenue allocations.
+void preencherAlteracoesOrcamento(const DemoContexto& contexto);
 
 } // namespace kavro::demo
