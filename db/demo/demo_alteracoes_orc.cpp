@@ -29,7 +29,7 @@ ProximoAto proximoAto(db::Transaction& tx) {
 } // namespace
 
 // Budget alterations of the city hall: in March a decree under the additional-credit law 2101
-// moves 15.000,00 between two appropriations and a decree under the budget law adds 5.000,00
+// adds 15.000,00 to one appropriation and takes 10.000,00 from another, and a decree under the budget law adds 5.000,00
 // with a justification excluded from the limits; in June a decree adds from an excess of
 // collection. Revenue forecasts are re-estimated in April. The budget law's authorisations for
 // additional credits are sent in January. Decree, law and act numbers start at 101 so that they
@@ -100,7 +100,7 @@ void preencherAlteracoesOrcamento(const DemoContexto& ctx) {
     const db::Param semJustificativa = db::Null{};
     alteracao.execute({fichas[0].first, I{101}, I{1}, db::Decimal(1500000, 2), I{9001},
                        db::Date{ano, 3, 12}, semJustificativa});
-    alteracao.execute({fichas[1].first, I{101}, I{1}, db::Decimal(-1500000, 2), I{9002},
+    alteracao.execute({fichas[1].first, I{101}, I{1}, db::Decimal(-1000000, 2), I{9002},
                        db::Date{ano, 3, 12}, semJustificativa});
     alteracao.execute({fichas[2].first, I{102}, I{1}, db::Decimal(500000, 2), I{9003},
                        db::Date{ano, 3, 20}, I{901}});

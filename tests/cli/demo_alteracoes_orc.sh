@@ -29,11 +29,16 @@ for f in AlteracaoOrcamentaria AtoAlteracaoOrcamentaria LeiCreditoAdicional; do
     [ -s "$dir/06/$f.txt" ] || falha "junho: $f.txt vazio"
 done
 [ -s "$dir/04/PrevisaoAtualizadaReceita.txt" ] || falha "abril: PrevisaoAtualizadaReceita.txt vazio"
-# March: decree 101 moves 15.000,00 between two appropriations (two lines, one of each kind);
-# decree 102, under the budget law and excluded from the limits, carries authorisation 2.
-[ "$(grep -c '|0000000000015000.00||$' "$dir/03/AlteracaoOrcamentaria.txt")" = 2 ] ||
-    falha "março: o remanejamento do decreto 101"
-grep -q '|0000000000005000.00|2|$' "$dir/03/AlteracaoOrcamentaria.txt" ||
+# March: decree 101 adds 15.000,00 to one appropriation and takes 10.000,00 from another (two
+# lines, one of each kind; its law authorised the 5.000,00 between them); decree 102, under the
+# budget law and excluded from the limits, carries authorisation 2.
+grep -q $'|1|1|1|.*|0000000015000.00||\r$' "$dir/03/AlteracaoOrcamentaria.txt" ||
+    falha "março: o acréscimo do decreto 101"
+grep -q $'|1|1|2|.*|0000000010000.00||\r$' "$dir/03/AlteracaoOrcamentaria.txt" ||
+    falha "março: a redução do decreto 101"
+grep -q $'|0000000005000.00|2|\r$' "$dir/03/AlteracaoOrcamentaria.txt" ||
     falha "março: a autorização excluída dos limites"
+grep -q $'|0000000|1|1|0000000005000.00|\r$' "$dir/03/LeiCreditoAdicional.txt" ||
+    falha "março: a lei do decreto 101"
 
 exit $((failures > 0))
