@@ -29,11 +29,11 @@ ProximoAto proximoAto(db::Transaction& tx) {
 } // namespace
 
 // Budget alterations of the city hall: in March a decree under the additional-credit law 2101
-// adds 15.000,00 to one appropriation and takes 10.000,00 from another, and a decree under the budget law adds 5.000,00
-// with a justification excluded from the limits; in June a decree adds from an excess of
-// collection. Revenue forecasts are re-estimated in April. The budget law's authorisations for
-// additional credits are sent in January. Decree, law and act numbers start at 101 so that they
-// meet no other area's.
+// adds 15.000,00 to one appropriation and takes 10.000,00 from another, and a decree under the
+// budget law adds 5.000,00 with a justification excluded from the limits; in June a decree adds
+// from an excess of collection. Revenue forecasts are re-estimated in April. The budget law's
+// authorisations for additional credits are sent in January. Decree numbers start at 101 so
+// that they meet no other area's; act codes follow the registry's last.
 void preencherAlteracoesOrcamento(const DemoContexto& ctx) {
     const int ano = ctx.ano;
     const std::string exercicio = std::to_string(ano);
