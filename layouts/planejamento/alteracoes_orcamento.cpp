@@ -39,9 +39,11 @@ std::string numeroLeiOrcamento() {
     return doRegistro("KOLV_LEIATO", "L.TB = 'PARAMORC'");
 }
 
+// The registry keeps a decree's own act as a decree (type 3) or, for a decree issued as an
+// ordinance, as an ordinance (type 6); either is the decree's act.
 std::string atoDecreto(const char* decreto) {
     return doRegistro("CODIGO", std::string("L.TB = 'CADDECRETO' AND L.KOLV_CODIGO = ") + decreto +
-                                    " AND L.TIPO_COD = 3");
+                                    " AND L.TIPO_COD IN (3, 6)");
 }
 
 std::string atoLeiPorNumero(const char* lei) {

@@ -26,7 +26,7 @@ std::string tipoOperacao();
 std::string atoLeiOrcamento();
 // The budget law's number in the suite, as the registry holds it (text).
 std::string numeroLeiOrcamento();
-// The decree's own act (type 3).
+// The decree's own act (type 3, or 6 for one issued as an ordinance).
 std::string atoDecreto(const char* decreto);
 // The additional-credit law (type 1, scope 21) whose number is 'lei'.
 std::string atoLeiPorNumero(const char* lei);
