@@ -88,4 +88,14 @@ std::vector<Campo> camposClassificacaoReceita(std::string coluna) {
     return r;
 }
 
+std::string tipoDeducaoReceita(std::string_view codigo) {
+    const std::string_view inicio = codigo.substr(0, 2);
+    if (inicio == "91") return "2";
+    if (inicio == "92") return "3";
+    if (inicio == "93") return "4";
+    if (inicio == "95" || inicio == "97") return "5";
+    if (inicio == "94" || inicio == "96" || inicio == "98") return "99";
+    return "1";
+}
+
 } // namespace kavro::engine

@@ -28,4 +28,8 @@ std::vector<Campo> camposReceita(std::string coluna);
 // constant "00", the working year and the constant "99".
 std::vector<Campo> camposClassificacaoReceita(std::string coluna);
 
+// The court's deduction kind of a revenue code, by its first two characters: "91" "2", "92"
+// "3", "93" "4", "95" and "97" "5", "94", "96" and "98" "99", any other "1" (not a deduction).
+std::string tipoDeducaoReceita(std::string_view codigo);
+
 } // namespace kavro::engine

@@ -69,7 +69,7 @@ bool conciliarRazao(Execucao& e, const QString& legenda, std::string_view arquiv
                 1,
                 c.abertura + valorMensagem(orcamento) + diferenca(c.forma) + c.rotulo +
                     QStringLiteral(" \r com o valor ") + valorMensagem(razao) +
-                    QStringLiteral(" contabilizado no módulo Diário."),
+                    QStringLiteral(" contabilizado no módulo Diário.") + c.fim,
                 QStringLiteral(" 1 - Verifique os valores informados de Débito e Crédito para a "
                                "conta iniciada com ") +
                     QString::fromStdString(c.conta) +

@@ -38,6 +38,7 @@ struct Comparacao {
     QString abertura; // the rule's opening text, up to the budget amount
     QString rotulo;   // the account as the message names it
     QString dica;     // the resolver's second hint
+    QString fim;      // appended to the message (the month a monthly comparison read)
 };
 
 // Runs the comparisons in order with the progress the checker shows ('legenda'), recording

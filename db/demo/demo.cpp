@@ -78,6 +78,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherEmpenhos({*c, o, o.ano});
         preencherLdoLoa({*c, o, o.ano});
         preencherLoa({*c, o, o.ano});
+        preencherAlteracoesOrcamento({*c, o, o.ano});
         preencherTesourariaSelecoes({*c, o, o.ano});
     }
     {

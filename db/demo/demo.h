@@ -79,5 +79,9 @@ void preencherLdoLoa(const DemoContexto& contexto);
 // The annual budget's totals, schedules and revenue projection; after the revenue allocations
 // and the LDO's application codes.
 void preencherLoa(const DemoContexto& contexto);
+// Alterations of appropriations by decrees and their acts, revenue re-estimates and the
+// budget law's authorisations for additional credits; after the acts, the budget and the
+// revenue allocations.
+void preencherAlteracoesOrcamento(const DemoContexto& contexto);
 
 } // namespace kavro::demo

@@ -1,0 +1,5 @@
+-- Everything is in comum/alteracoes_orcamento.sql. Decree 11 adds 1.000,00 to appropriation 1
+-- and takes 400,00 from it: two lines. The addition of decree 10 under the budget law with a
+-- justification excluded from the limits carries authorisation 7 (the lowest of the two of its
+-- exclusion type, written once); the same justification under law 3001 leaves the field empty.
+-- Resource 7 is written as 1 with credit type 3, reduction or not.

@@ -1,0 +1,5 @@
+-- Everything is in comum/alteracoes_orcamento.sql. Only additions count (decree 11's 400,00
+-- and resource 7's 100,00 reductions do not). An alteration with a justification names the
+-- budget law's act (1) whatever the decree's law; the others the law of their number (30).
+-- The acts count the alterations of appropriation 3 too, whose project is not registered (only
+-- the alteration lines ask for a registered project).

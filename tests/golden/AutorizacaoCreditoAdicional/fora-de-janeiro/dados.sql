@@ -1,0 +1,1 @@
+-- Outside January both authorisation files are created empty.

@@ -1,0 +1,3 @@
+-- Everything is in comum/creditos_autorizados.sql. A law type without an act of the exercise
+-- falls back to the first budget-law act (scope 3) of the exercise (2); a missing percentage
+-- is zero and a missing calculation base 1; the justification loses its CR LF pairs only.

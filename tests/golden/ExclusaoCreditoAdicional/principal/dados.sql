@@ -1,0 +1,3 @@
+-- Everything is in comum/creditos_autorizados.sql: only authorisations 3 and 4, excluded from
+-- the limits. A law type without an act leaves the act empty (no fallback); the justification
+-- loses its CR LF pairs and its blanks around.

@@ -1,0 +1,2 @@
+-- Everything is in comum/alteracoes_receita.sql: one line per code, update type and source,
+-- reductions written as positive amounts, the deduction code with its deduction kind (5).
