@@ -98,4 +98,10 @@ std::string tipoDeducaoReceita(std::string_view codigo) {
     return "1";
 }
 
+std::string sqlCodigoReceitaInformado(std::string_view codigo, std::string_view origem) {
+    const std::string o(origem);
+    return "(CASE WHEN " + o + " IS NULL OR EXISTS (SELECT 1 FROM RECTAB O WHERE O.CODRE = " + o +
+           " AND O.TIPO = 'S') THEN " + std::string(codigo) + " ELSE " + o + " END)";
+}
+
 } // namespace kavro::engine

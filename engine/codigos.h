@@ -32,4 +32,9 @@ std::vector<Campo> camposClassificacaoReceita(std::string coluna);
 // "3", "93" "4", "95" and "97" "5", "94", "96" and "98" "99", any other "1" (not a deduction).
 std::string tipoDeducaoReceita(std::string_view codigo);
 
+// The SQL expression of the code a revenue-chart row is reported under: its own code
+// ('codigo', usually "<alias>.CODRE") when its origin ('origem') is empty or is a code reported
+// unchanged (type 'S'), its origin code otherwise.
+std::string sqlCodigoReceitaInformado(std::string_view codigo, std::string_view origem);
+
 } // namespace kavro::engine

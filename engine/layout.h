@@ -15,6 +15,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +33,8 @@ using MontarLinhas = std::function<TabelaLinhas(Execucao&)>;
 // marks them in the file's own transaction, committed only once the file is complete on disk.
 struct ChaveMarca {
     ChaveMarca(const char* coluna) : tabela(coluna), consulta(coluna) {}
-    ChaveMarca(const char* colunaTabela, const char* colunaConsulta)
-        : tabela(colunaTabela), consulta(colunaConsulta) {}
+    ChaveMarca(std::string colunaTabela, std::string colunaConsulta)
+        : tabela(std::move(colunaTabela)), consulta(std::move(colunaConsulta)) {}
     std::string tabela;   // the key column in the marked table
     std::string consulta; // the column of the file's query that holds its value
 };

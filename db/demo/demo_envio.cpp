@@ -39,16 +39,16 @@ void preencherEnvio(const DemoContexto& ctx) {
 
     auto receita = tx.prepare("INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, NOMRE, TIPO, VALIDO,"
                               " ENVIADO_TCE) VALUES (?, ?, ?, ?, ?, ?)");
-    receita.execute({s("1.0.0.0.00.0.0.00.00.00"), s("1.0.0.0.00.0.0"), s("RECEITAS CORRENTES"),
-                     s("S"), s("S"), marca("S")});
-    receita.execute({s("1.1.1.2.50.0.1.00.00.00"), s("1.1.1.2.50.0.1"), s("IPTU - PRINCIPAL"),
+    receita.execute({s("1000.00.0.0.00.00.00.00"), nulo(), s("RECEITAS CORRENTES"), s("S"), s("S"),
+                     marca("S")});
+    receita.execute({s("1118.01.1.1.00.00.00.00"), nulo(), s("IPTU - PRINCIPAL"), s("A"), s("S"),
+                     marca(nullptr)});
+    receita.execute(
+        {s("1118.02.3.1.00.00.00.00"), nulo(), s("ISS - PRINCIPAL"), s("A"), s("S"), marca("N")});
+    receita.execute({s("1718.01.2.1.00.00.00.00"), nulo(), s("COTA-PARTE DO FPM - PRINCIPAL"),
                      s("A"), s("S"), marca(nullptr)});
-    receita.execute({s("1.1.1.4.51.1.1.00.00.00"), s("1.1.1.4.51.1.1"), s("ISS - PRINCIPAL"),
-                     s("A"), s("S"), marca("N")});
-    receita.execute({s("1.7.1.8.01.2.1.00.00.00"), s("1.7.1.8.01.2.1"),
-                     s("COTA-PARTE DO FPM - PRINCIPAL"), s("A"), s("S"), marca(nullptr)});
-    receita.execute({s("1.9.9.0.99.0.1.00.00.00"), s("1.9.9.0.99.0.1"),
-                     s("OUTRAS RECEITAS (EXTINTA)"), s("A"), s("N"), marca(nullptr)});
+    receita.execute({s("1990.99.0.1.00.00.00.00"), nulo(), s("OUTRAS RECEITAS (EXTINTA)"), s("A"),
+                     s("N"), marca(nullptr)});
 
     // The plan's projects may already be there: their marks are set, their names kept.
     auto projeto = tx.prepare("UPDATE OR INSERT INTO TABPROJATIV (PROJATIV, NOME, ENVIADO_TCE)"

@@ -14,9 +14,7 @@ using namespace engine;
 
 // The code reported is the allocation's own when its origin is a code reported unchanged
 // (type 'S'), the origin code otherwise; an allocation without origin keeps its own code.
-constexpr const char* kCodigoInformado =
-    "CASE WHEN T.CODRE_ORIGEM IS NULL OR EXISTS (SELECT 1 FROM RECTAB O"
-    " WHERE O.CODRE = T.CODRE_ORIGEM AND O.TIPO = 'S') THEN D.CODRE ELSE T.CODRE_ORIGEM END";
+const std::string kCodigoInformado = sqlCodigoReceitaInformado("D.CODRE", "T.CODRE_ORIGEM");
 
 // Sums per code, source, complement and month of the rows of 'linhas' (each with CODRE,
 // FONTE, COMPFR_STN, MES and VALOR).

@@ -8,13 +8,10 @@ namespace {
 
 using namespace engine;
 
-// The code a chart row is reported under: its own when it has no origin or its origin is a
-// code reported unchanged (type "S"), its origin code otherwise. Written over the table's own
-// name, so that the sent mark can ask it of every row of the chart.
-constexpr const char* kCodigoInformado =
-    "(CASE WHEN RECTAB.CODRE_ORIGEM IS NULL OR EXISTS (SELECT 1 FROM RECTAB O"
-    " WHERE O.CODRE = RECTAB.CODRE_ORIGEM AND O.TIPO = 'S') THEN RECTAB.CODRE"
-    " ELSE RECTAB.CODRE_ORIGEM END)";
+// The code a chart row is reported under, written over the table's own name so that the sent
+// mark can ask it of every row of the chart.
+const std::string kCodigoInformado =
+    sqlCodigoReceitaInformado("RECTAB.CODRE", "RECTAB.CODRE_ORIGEM");
 
 // Several codes of the chart may be reported under one origin code: it is written once, with
 // the origin's own name and type.
