@@ -146,10 +146,12 @@ int runArquivos(const std::vector<std::string>& argv) {
         if (lista.empty()) continue;
         std::printf("%s (%s)\n", m.nome.toUtf8().constData(), std::string(m.operacao).c_str());
         for (const auto& f : lista) {
-            const bool temGerador = engine::layoutsDoPrograma().encontrar(f.nome) != nullptr;
+            const auto* layout = engine::layoutsDoPrograma().encontrar(f.nome);
+            const char* nota = !layout               ? "  (não implementado)"
+                               : layout->sempreVazio ? "  (sempre vazio)"
+                                                     : "";
             std::printf("  [%c] %-40s %s%s\n", selecionado(f.nome) ? 'x' : ' ',
-                        std::string(f.nome).c_str(), f.descricao.toUtf8().constData(),
-                        temGerador ? "" : "  (não implementado)");
+                        std::string(f.nome).c_str(), f.descricao.toUtf8().constData(), nota);
         }
     }
     std::printf("\n%zu arquivo(s) selecionado(s) para a remessa.\n", sel.size());

@@ -31,6 +31,12 @@ void completarEmpenhos(db::Transaction& tx) {
     tx.execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, FILTROPADRAO, VINCODIGO_TCE2)"
                " VALUES ('01', '00902', ?, '1902')",
                {s("RECURSOS COVID19 - UNIÃO")});
+    // The combinations of the court's table these two codes are related to; without them the
+    // sources file would refuse to be written.
+    tx.execute("INSERT INTO PR_ASSOCIAFONTES (CODIGO, FONTE, ORIGEM, APLICACAO, DESDOBRAMENTO,"
+               " DETALHAMENTO, FONTE_STN) SELECT 1000, '000', '01', '07', '00', '00', '500'"
+               " FROM RDB$DATABASE UNION ALL SELECT 1902, '101', '02', '01', '00', '00', '540'"
+               " FROM RDB$DATABASE");
 }
 
 // An extraordinary credit with a commitment and its reversal in March, and the payables
