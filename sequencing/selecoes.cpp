@@ -3,9 +3,9 @@
 namespace kavro::seq {
 
 const RotinaMaterializada* rotinaMaterializada(std::string_view nome) {
-    for (const auto* lista :
-         {&selecoesDiario(), &selecoesArrecadacao(), &selecoesDivida(), &selecoesCombustivel(),
-          &selecoesPlanejamento(), &selecoesBanco(), &selecoesBancoEstorno()})
+    for (const auto* lista : {&selecoesDiario(), &selecoesArrecadacao(), &selecoesDivida(),
+                              &selecoesCombustivel(), &selecoesPlanejamento(), &selecoesBanco(),
+                              &selecoesBancoEstorno(), &selecoesLiquidacao()})
         for (const auto& r : *lista)
             if (r.nome == nome) return &r;
     return nullptr;

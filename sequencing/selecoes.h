@@ -17,6 +17,7 @@ const std::vector<RotinaMaterializada>& selecoesCombustivel();
 const std::vector<RotinaMaterializada>& selecoesPlanejamento();
 const std::vector<RotinaMaterializada>& selecoesBanco();
 const std::vector<RotinaMaterializada>& selecoesBancoEstorno();
+const std::vector<RotinaMaterializada>& selecoesLiquidacao();
 
 // Nothing when no materialising routine has that name. The journal answers its monthly
 // declaration; `diario` gives the one of each remittance kind.
