@@ -100,7 +100,7 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
          "ESTORNOLIQUIDACAOQUANTITATIVAEMPENHO",
          3,
          {I::CkViewliqQuant}},
-        {I::CkEmpenhosAN, "DESPES", "ESTORNOEMPENHO", 3, {}},
+        {I::CkEmpenhosAN, "DESPES", "ESTORNOEMPENHO", 5, {}},
         {I::CkLiquidacao, "VIEWLIQ", "LIQUIDACAO", 3, {}},
         {I::CkLiquidacaoAN, "VIEWLIQ", "ESTORNOLIQUIDACAO", 3, {}},
         {I::CkDocFiscalEst,
@@ -118,9 +118,9 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
          3,
          {I::CkDiario_Banco}},
         {I::CkAcao_NCorr, "PPA_ACOES", nullptr, 1, {}},
-        {I::CkAditConv, "CADCONVADITAMENTO", "ADITIVOCONVENIO", 3, {}},
+        {I::CkAditConv, "CADCONVADITAMENTO", "ADITIVOCONVENIO", 6, {}},
         {I::CkIntervencao, "CADOBRA", "INTERVENCAO", 3, {}},
-        {I::CkAutoriz, "TABAUTORIZADOR", "CADASTROSECRETARIO", 3, {}},
+        {I::CkAutoriz, "TABAUTORIZADOR", "CADASTROSECRETARIO", 1, {}},
         {I::CkIngAtuDivida,
          "PR_INGRESSOATUALIZACAODIVIDA",
          "INGRESSOATUALIZACAODIVIDA",
@@ -129,13 +129,13 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
         {I::CkEstIngAtuDivida,
          "PR_INGRESSODIVIDA_ESTORNO",
          "ESTORNOINGRESSOATUALIZACAODIVIDA",
-         3,
+         6,
          {I::CkDiario_Banco, I::CkIngAtuDivida}},
         {I::CkBaixaDivida, "PR_BAIXADIVIDA", "BAIXADIVIDA", 3, {I::CkDiario_Banco}},
         {I::CkBaixaDividaEst,
          "PR_ESTORNOBAIXADIVIDA",
          "ESTORNOBAIXADIVIDA",
-         3,
+         6,
          {I::CkDiario_Banco, I::CkBaixaDivida}},
         {I::CkMovimentoProgr, "PR_MOVIMENTOPROGRAMA", nullptr, 1, {}},
         {I::CkConsComb, "PR_CONSUMOCOMBUSTIVEL", "CONSUMOCOMBUSTIVEL", 3, {}},
@@ -145,7 +145,7 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
          "ESTORNODIARIOARRECADACAO",
          3,
          {I::CkDiarioArrec}},
-        {I::CkMovBem, "PT_MOVBEM", nullptr, 3, {}},
+        {I::CkMovBem, "PT_MOVBEM", nullptr, 4, {}},
     };
     // Every item offered is in the table.
     for (const auto& d : itensAtualizacao())
@@ -161,18 +161,24 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
         SCOPED_TRACE(nome);
         std::set<Item> itens = k.requisitos;
         itens.insert(k.item);
-        // The months before, in order, then the month itself.
-        for (int m = 1; m <= k.mes; ++m)
+        // The months before, in order; the register then holds a number for the month before
+        // (past the numbers given) and the month itself continues from it.
+        for (int m = 1; m < k.mes; ++m)
             ASSERT_EQ(rodar(m, itens), FimExecucao::Sucesso)
                 << m << ": " << test::textos(msgs).join(" | ").toStdString();
+        const std::string mes = (k.mes < 10 ? "0" : "") + std::to_string(k.mes);
+        const std::string anterior = (k.mes <= 10 ? "0" : "") + std::to_string(k.mes - 1);
+        std::int64_t inicio = 1;
+        if (k.etiqueta && k.mes > 1) {
+            inicio = BUSCA_ULTSEQ(*c, "0009101", "2024", mes, k.etiqueta) + 40;
+            GRAVA_ULTSEQ(*c, "0009101", "2024", inicio - 1, anterior, k.etiqueta);
+        }
+        ASSERT_EQ(rodar(k.mes, itens), FimExecucao::Sucesso)
+            << test::textos(msgs).join(" | ").toStdString();
         const ResultadoRotina feito = dm.ultimoResultado();
         ASSERT_GE(feito.linhas, 1);
         if (k.etiqueta) {
-            // Numbering continues right after the register's number of the earlier months.
-            const std::string mes = (k.mes < 10 ? "0" : "") + std::to_string(k.mes);
-            const auto inicio = BUSCA_ULTSEQ(*c, "0009101", "2024", mes, k.etiqueta);
-            if (k.mes > 1) EXPECT_GT(inicio, 1);
-            EXPECT_EQ(feito.inicio, std::max<std::int64_t>(inicio, 1));
+            EXPECT_EQ(feito.inicio, inicio);
             std::int64_t registrado = -1;
             for (const auto& l : lerRegistro(*c, "9101", k.etiqueta))
                 if (l.mes == mes) registrado = l.ultseq;
