@@ -1,7 +1,7 @@
 // Renumbering a month of settlements of a large demo municipality: the updater's routine
-// (prepared UPDATE with bound values inside the routine's transaction) against one
-// EXECUTE BLOCK that gives the same numbers inside the database. Prints both times and
-// their ratio (target: at most 1.5).
+// (its guard, start, numbering block and register row, in the routine's transaction)
+// against one EXECUTE BLOCK that gives the same numbers inside the database. Prints both
+// times and their ratio (target: at most 1.1).
 
 #include "bench/bench_comum.h"
 #include "db/demo/demo.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         melhorRotina = std::min(melhorRotina, tRotina);
         melhorBloco = std::min(melhorBloco, tBloco);
     }
-    std::printf("Melhor: rotina %.3f s, EXECUTE BLOCK %.3f s, razão %.2f (meta <= 1.5)\n",
+    std::printf("Melhor: rotina %.3f s, EXECUTE BLOCK %.3f s, razão %.2f (meta <= 1.1)\n",
                 melhorRotina, melhorBloco, melhorRotina / melhorBloco);
     c.reset();
     fs::remove_all(dir);

@@ -59,22 +59,45 @@ Sql compilar(std::string_view utf8, const ContextoMaterializa& ctx) {
     return r;
 }
 
-// The rows just inserted get the court's normalised text, row by row (the normalisation
-// has no SQL form); only the rows it changes are written.
+// A SIMILAR TO pattern matching any text that holds a byte the court's text normalisation
+// changes or removes (derived from the normalisation itself, byte by byte); blanks are
+// checked apart, since only their runs and the ends count.
+const std::string& padraoNormalizavel() {
+    static const std::string padrao = [] {
+        std::string classe;
+        for (int b = 1; b < 256; ++b) {
+            const std::string um(1, static_cast<char>(b));
+            if (b == ' ' || util::Normaliza_Texto(um) == um) continue;
+            // Inside the class only these need the escape.
+            if (std::string_view("\\-]^[%_").find(um[0]) != std::string_view::npos) classe += '\\';
+            classe += um;
+        }
+        return "%[" + classe + "]%";
+    }();
+    return padrao;
+}
+
+// The rows just inserted get the court's normalised text (the normalisation has no SQL
+// form); the database hands over only the rows whose text it can change, and each changed
+// row is written back through the month's index.
 void normalizarTexto(db::Transaction& tx, const RotinaMaterializada& r,
                      const ContextoMaterializa& ctx, std::int64_t inicio) {
     const std::string coluna(r.normalizar), numero(r.numero), destino(r.destino);
-    auto atualizar = tx.prepare("UPDATE " + destino + " SET " + coluna + " = ? WHERE " + numero +
-                                " = ? AND IDPESSOA = ? AND ANO = ? AND MES = ?");
-    auto c = tx.query("SELECT " + numero + ", " + coluna + " FROM " + destino + " WHERE " + numero +
-                          " >= ? AND IDPESSOA = ? AND ANO = ? AND MES = ?",
-                      {inicio, ctx.rotina.idpessoa, ctx.rotina.ano, ctx.rotina.mes});
+    auto atualizar =
+        tx.prepare("UPDATE " + destino + " SET " + coluna + " = ? WHERE IDPESSOA = ? " +
+                   "AND ANO = ? AND MES = ? AND " + numero + " = ?");
+    auto c = tx.query(
+        "SELECT " + numero + ", " + coluna + " FROM " + destino +
+            " WHERE IDPESSOA = ? AND ANO = ? AND MES = ? AND " + numero + " >= ? AND (" + coluna +
+            " SIMILAR TO ? ESCAPE '\\' OR " + coluna + " STARTING WITH ' ' OR " + coluna +
+            " LIKE '% ' OR " + coluna + " CONTAINING '  ')",
+        {ctx.rotina.idpessoa, ctx.rotina.ano, ctx.rotina.mes, inicio, padraoNormalizavel()});
     while (c.next()) {
         const std::string antes = c.text(1);
         const std::string depois = util::Normaliza_Texto(antes);
         if (depois != antes)
             atualizar.execute(
-                {depois, c.integer(0), ctx.rotina.idpessoa, ctx.rotina.ano, ctx.rotina.mes});
+                {depois, ctx.rotina.idpessoa, ctx.rotina.ano, ctx.rotina.mes, c.integer(0)});
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <variant>
 
 namespace kavro::seq {
 
@@ -121,24 +120,33 @@ const std::vector<RotinaNoLugar> kRotinas{
 
 #undef ORCAMENTARIO_OU_RESTO
 
-db::Param lerChave(const db::Cursor& c, int i, char tipo) {
-    if (c.isNull(i)) return db::Null{};
-    switch (tipo) {
-    case 'I':
-        return c.integer(i);
-    case 'D':
-        return c.date(i);
-    default:
-        return c.text(i);
+// The text with each '?' outside quotes replaced by the next name (":N", ":K1"...).
+std::string nomearParametros(std::string_view sql, const std::vector<std::string>& nomes) {
+    std::string r;
+    std::size_t proximo = 0;
+    bool citado = false;
+    for (char ch : sql) {
+        if (ch == '\'') citado = !citado;
+        if (ch == '?' && !citado) {
+            if (proximo >= nomes.size()) throw std::logic_error("parâmetros demais: " + r);
+            r += ":" + nomes[proximo++];
+        } else {
+            r += ch;
+        }
     }
+    if (proximo != nomes.size()) throw std::logic_error("parâmetros de menos: " + r);
+    return r;
 }
 
-// A text key without the blanks a CHAR column pads it with.
-std::string aparado(const db::Param& p) {
-    const auto* t = std::get_if<std::string>(&p);
-    if (!t) return {};
-    const auto fim = t->find_last_not_of(' ');
-    return fim == std::string::npos ? std::string() : t->substr(0, fim + 1);
+const char* tipoSql(char tipo) {
+    switch (tipo) {
+    case 'I':
+        return "BIGINT";
+    case 'D':
+        return "DATE";
+    default:
+        return "VARCHAR(250)";
+    }
 }
 
 } // namespace
@@ -216,51 +224,52 @@ ResultadoRotina numerarNoLugar(const RotinaNoLugar& r, const ContextoRotina& ctx
     }
     res.inicio = n;
 
-    std::vector<db::Params> linhas;
-    {
-        auto c = tx.query(std::string("SELECT ") + (r.distinto ? "DISTINCT " : "") +
-                              std::string(r.chaves) + " " + origem + doAno + " AND " + mesDaLinha +
-                              " = ? ORDER BY " + std::string(r.ordem),
-                          parametros());
-        while (c.next()) {
-            db::Params chave;
-            chave.reserve(r.tipos.size() + 3);
-            chave.push_back(db::Null{}); // the number, set when written
-            for (std::size_t i = 0; i < r.tipos.size(); ++i)
-                chave.push_back(lerChave(c, static_cast<int>(i), r.tipos[i]));
-            if (r.atualizaNoMes) {
-                chave.push_back(ano);
-                chave.push_back(mes);
-            }
-            linhas.push_back(std::move(chave));
-        }
+    // The month's rows are numbered inside the database, in one EXECUTE BLOCK with the run's
+    // values bound: the same order and writes as a loop of UPDATEs, without a round trip
+    // per row.
+    std::vector<std::string> entrada;
+    if (r.filtraEntidade) entrada.push_back("IDP");
+    entrada.push_back("ANO");
+    entrada.push_back("MES");
+    std::vector<std::string> chaves;
+    std::string declaracoes, destinos;
+    for (std::size_t i = 0; i < r.tipos.size(); ++i) {
+        chaves.push_back("K" + std::to_string(i + 1));
+        declaracoes += "DECLARE " + chaves.back() + " " + tipoSql(r.tipos[i]) + "; ";
+        destinos += (i ? ", :" : ":") + chaves.back();
     }
-
-    (*progresso).total(static_cast<long long>(linhas.size()));
+    std::vector<std::string> daEscrita{"N"};
+    for (std::size_t i = r.atualizarPorOrigem.empty() ? 0 : 1; i < chaves.size(); ++i)
+        daEscrita.push_back(chaves[i]);
+    if (r.atualizaNoMes) {
+        daEscrita.push_back("ANO");
+        daEscrita.push_back("MES");
+    }
+    std::string escrita;
     if (r.atualizarPorOrigem.empty()) {
-        auto atualizar = tx.prepare(r.atualizar);
-        for (auto& p : linhas) {
-            p[0] = n++;
-            atualizar.execute(p);
-            (*progresso).inc();
-        }
+        escrita = nomearParametros(r.atualizar, daEscrita) + "; ";
     } else {
-        std::vector<std::pair<std::string, db::Statement>> porOrigem;
-        for (const auto& [tabela, sql] : r.atualizarPorOrigem)
-            porOrigem.emplace_back(std::string(tabela), tx.prepare(sql));
-        for (auto& p : linhas) {
-            const std::string daLinha = aparado(p[1]);
-            auto it = std::find_if(porOrigem.begin(), porOrigem.end(),
-                                   [&](const auto& o) { return o.first == daLinha; });
-            if (it == porOrigem.end())
-                throw std::logic_error(std::string(r.nome) + ": origem sem gravação: " + daLinha);
-            p.erase(p.begin() + 1);
-            p[0] = n++;
-            it->second.execute(p);
-            (*progresso).inc();
-        }
+        for (const auto& [daOrigem, sql] : r.atualizarPorOrigem)
+            escrita += (escrita.empty() ? "" : "ELSE ") + std::string("IF (TRIM(K1) = '") +
+                       std::string(daOrigem) + "') THEN " + nomearParametros(sql, daEscrita) + "; ";
     }
-    res.linhas = static_cast<std::int64_t>(linhas.size());
+    const std::string bloco =
+        "EXECUTE BLOCK (" + std::string(r.filtraEntidade ? "IDP VARCHAR(20) = ?, " : "") +
+        "ANO BIGINT = ?, MES BIGINT = ?, N BIGINT = ?) RETURNS (TOTAL BIGINT) AS " + declaracoes +
+        "BEGIN TOTAL = 0; FOR SELECT " + (r.distinto ? "DISTINCT " : "") + std::string(r.chaves) +
+        " " + nomearParametros(origem + doAno + " AND " + mesDaLinha + " = ?", entrada) +
+        " ORDER BY " + std::string(r.ordem) + " INTO " + destinos + " DO BEGIN " + escrita +
+        "N = N + 1; TOTAL = TOTAL + 1; END SUSPEND; END";
+    db::Params valores = parametros();
+    valores.push_back(n);
+    std::int64_t numerados = 0;
+    {
+        auto c = tx.prepare(bloco).open(valores);
+        if (c.next()) numerados = c.integer(0);
+    }
+    n += numerados;
+    (*progresso).total(numerados);
+    res.linhas = numerados;
     // A month without rows leaves the register untouched.
     if (res.linhas > 0 && !r.tabela.empty())
         GRAVA_ULTSEQ(tx, ctx.idpessoa, ctx.ano, n - 1, ctx.mes, r.tabela);

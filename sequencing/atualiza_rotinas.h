@@ -5,8 +5,9 @@
 //
 // A routine is one transaction: it first takes the entity's run row (a second run on the
 // same entity waits for it and then fails), checks the earlier months, finds its start,
-// writes every number through one prepared statement, records the register row and
-// commits. Any failure rolls everything back: the month stays exactly as it was.
+// numbers the month's rows inside the database (one EXECUTE BLOCK with the run's values
+// bound, walking the rows in the declared order), records the register row and commits.
+// Any failure rolls everything back: the month stays exactly as it was.
 
 #include "shell/db/connection.h"
 #include "shell/progresssink.h"

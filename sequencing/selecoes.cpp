@@ -7,7 +7,7 @@ const RotinaMaterializada* rotinaMaterializada(std::string_view nome) {
          {&selecoesDiario(), &selecoesArrecadacao(), &selecoesDivida(), &selecoesCombustivel(),
           &selecoesPlanejamento(), &selecoesBanco(), &selecoesBancoEstorno(), &selecoesCaixa(),
           &selecoesPagamentos(), &selecoesTransferencia(), &selecoesDepositos(),
-          &selecoesConciliacao()})
+          &selecoesConciliacao(), &selecoesLiquidacao()})
         for (const auto& r : *lista)
             if (r.nome == nome) return &r;
     return nullptr;

@@ -22,6 +22,7 @@ const std::vector<RotinaMaterializada>& selecoesPagamentos();
 const std::vector<RotinaMaterializada>& selecoesTransferencia();
 const std::vector<RotinaMaterializada>& selecoesDepositos();
 const std::vector<RotinaMaterializada>& selecoesConciliacao();
+const std::vector<RotinaMaterializada>& selecoesLiquidacao();
 
 // Nothing when no materialising routine has that name. The journal answers its monthly
 // declaration; `diario` gives the one of each remittance kind.

@@ -76,6 +76,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherContabil({*c, o, o.ano});
         preencherEnvio({*c, o, o.ano});
         preencherEmpenhos({*c, o, o.ano});
+        preencherSelecoesLiquidacao({*c, o, o.ano});
         preencherLdoLoa({*c, o, o.ano});
         preencherLoa({*c, o, o.ano});
         preencherAlteracoesOrcamento({*c, o, o.ano});

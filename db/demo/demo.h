@@ -72,6 +72,9 @@ void preencherContabil(const DemoContexto& contexto);
 void preencherEnvio(const DemoContexto& contexto);
 // Commitments and settlements as their court files read them; after the updater's rows.
 void preencherEmpenhos(const DemoContexto& contexto);
+// The settled items, the settlements' descriptions and the tender's winners that the
+// updater's quantity tables read; after the commitments.
+void preencherSelecoesLiquidacao(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 // The court's standard sources the demo uses, the application codes related to them and the
 // LDO annexes of the exercise.

@@ -4,6 +4,7 @@
 
 #include "sequencing/atualiza.h"
 #include "sequencing/registro.h"
+#include "shell/cp1252.h"
 #include "tests/sequencing/municipio.h"
 #include "tests/support/testdatabase.h"
 
@@ -213,6 +214,38 @@ TEST_F(Diario, LockedMonthRefused) {
     c->execute("UPDATE TABEMPRESA SET TRAVADIARIO = '2024-03-31' WHERE EMPRESA = 1");
     EXPECT_EQ(rodar("03 - Março "), FimExecucao::MesTravado);
     EXPECT_TRUE(numeros().empty());
+}
+
+// Every history the court's normalisation changes is stored changed, whatever makes it
+// change; one it leaves alone is stored as typed.
+TEST_F(Diario, HistoriesInTheCourtsForm) {
+    const struct {
+        const char* digitado; // UTF-8
+        const char* gravado;
+    } casos[] = {
+        {"pagamento de diarias", "PAGAMENTO DE DIARIAS"},
+        {"AÇÃO SOCIAL", "ACAO SOCIAL"},
+        {"ÿ æ š", "Y Æ Š"},
+        {" PAGO", "PAGO"},
+        {"PAGO ", "PAGO"},
+        {"PAGO  EM   DIA", "PAGO EM  DIA"},
+        {"NF 12/2024 - \"A\"", "NF 122024 A"},
+        {"PAGO\r", "PAGO"},
+        {"PAGO\tEM DIA", "PAGO\tEM DIA"},
+        {"Nº 12; 50% (R$ 3,00)", "Nº 12; 50% (R$ 3,00)"},
+        {"JA NORMAL", "JA NORMAL"},
+    };
+    int seq = 0;
+    for (const auto& k : casos)
+        lancamento(++seq, 1, 5, "1111101", 4, 1, 100, 0, utf8ToCp1252(k.digitado).c_str());
+    ASSERT_EQ(rodar("04 - Abril"), FimExecucao::Sucesso);
+    seq = 0;
+    for (const auto& k : casos) {
+        auto q = c->query("SELECT HISTO FROM PR_DIARIOCONTABILIDADE WHERE SEQCONDIA_TCE = ?",
+                          {db::param(++seq)});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text(0), utf8ToCp1252(k.gravado)) << k.digitado;
+    }
 }
 
 } // namespace

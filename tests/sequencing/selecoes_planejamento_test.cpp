@@ -81,4 +81,32 @@ TEST_F(Planejamento, GoalsAndProgrammes) {
               (V{"0001|2|1|SANEAMENTO|S|PPA_CADASTRO"}));
 }
 
+// Every planning routine rewrites the run entity's months only: the chamber's movements of
+// the same month stay.
+TEST_F(Planejamento, OtherEntitiesMovementsAreLeft) {
+    const struct {
+        const char* rotina;
+        const char* tabela;
+        const char* linha;
+    } casos[] = {
+        {"ATUALIZA_META_ORDCRON", "PR_MOVIMENTOINDICADOR",
+         "INSERT INTO PR_MOVIMENTOINDICADOR (IDPESSOA, CODMETA, CODLEI, SEQ_ORDCRO) VALUES "
+         "('0009102', 9, 1, '01')"},
+        {"ATUALIZA_MOVIMENTO_PROGRAMA", "PR_MOVIMENTOPROGRAMA",
+         "INSERT INTO PR_MOVIMENTOPROGRAMA (IDPESSOA, PROGRAMA, CODLEI, SEQ_ORDCRO) VALUES "
+         "('0009102', '0009', 1, '01')"},
+        {"ATUALIZA_ACAO_ORDCRON", "PR_MOVIMENTOACAO", nullptr},
+        {"ATUALIZA_MOVIMENTOACAOANO", "PR_MOVIMENTOACAOANO",
+         "INSERT INTO PR_MOVIMENTOACAOANO (IDPESSOA, CODACAO, CODLEI, ANO, SEQ_ORDCRO, DTMOV) "
+         "VALUES ('0009102', 20, 1, '2024', '1', '2024-01-01')"},
+    };
+    for (const auto& k : casos) {
+        if (k.linha) c->execute(k.linha);
+        const std::string sql =
+            std::string("SELECT COUNT(*) FROM ") + k.tabela + " WHERE IDPESSOA = '0009102'";
+        rodar(k.rotina, "01");
+        EXPECT_EQ(linhas(sql), V{"1"}) << k.rotina;
+    }
+}
+
 } // namespace
