@@ -71,6 +71,7 @@ protected:
         demo::preencherContabil(ctx);
         demo::preencherEmpenhos(ctx);
         demo::preencherSelecoesLiquidacao(ctx);
+        demo::preencherTesourariaSelecoes(ctx);
     }
     static void TearDownTestSuite() {
         delete base;
@@ -146,6 +147,39 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
          3,
          {I::CkDiarioArrec}},
         {I::CkMovBem, "PT_MOVBEM", nullptr, 4, {}},
+        {I::CkDiario_Caixa, "PR_MOVIMENTODIARIOCAIXA", "MOVIMENTODIARIOCAIXA", 3, {}},
+        {I::CkDiario_CaixaEst,
+         "PR_MOVIMENTODIARIOCAIXAEST",
+         "ESTORNOMOVIMENTODIARIOCAIXA",
+         3,
+         {I::CkDiario_Caixa}},
+        {I::CkPagamentos, "PR_PAGAMENTOS", "PAGAMENTO", 3, {I::CkDiario_Banco, I::CkDiario_Caixa}},
+        {I::CkPagamentosAN,
+         "PR_PAGAMENTOS_EST",
+         "ESTORNOPAGAMENTO",
+         3,
+         {I::CkDiario_Banco, I::CkDiario_Caixa, I::CkPagamentos}},
+        {I::CkMovReal,
+         "PR_MOVIMENTOREALIZAVEL",
+         "MOVIMENTOREALIZAVEL",
+         3,
+         {I::CkDiario_Banco, I::CkDiario_Caixa}},
+        {I::CkDepRestitu,
+         "PR_DEPOSRESTITU",
+         "DEPOSITORESTITUIVELPASSIVO",
+         3,
+         {I::CkDiario_Banco, I::CkDiario_Caixa}},
+        {I::CkDepRestituEst,
+         "PR_DEPOSRESTITU_EST",
+         "ESTORNODEPOSITORESTITUIVELPASSIVO",
+         3,
+         {I::CkDiario_Banco, I::CkDiario_Caixa, I::CkDepRestitu}},
+        {I::CkTransfRepasse,
+         "PR_TRANSFERENCIAFINANCEIRA",
+         "TRANSFERENCIAFINANCEIRA",
+         3,
+         {I::CkDiario_Banco, I::CkDiario_Caixa}},
+        {I::CkConciliacao, "KAVRO_CONCILIACAO", "CONCILIACAO", 3, {}},
     };
     // Every item offered is in the table.
     for (const auto& d : itensAtualizacao())
