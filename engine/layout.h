@@ -15,8 +15,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kavro::engine {
