@@ -6,6 +6,15 @@
 #include "layouts/cadastros/ui/frmleisdiversas.h"
 #include "layouts/cadastros/ui/frmlocpessoaam.h"
 #include "layouts/cadastros/ui/frmpessoaam.h"
+#include "layouts/planejamento/ui/frmacao.h"
+#include "layouts/planejamento/ui/frmacaoapura.h"
+#include "layouts/planejamento/ui/frmindicadorexercicioanterior.h"
+#include "layouts/planejamento/ui/frmmovimentosppa.h"
+#include "layouts/planejamento/ui/frmpr_fontesassociadas.h"
+#include "layouts/planejamento/ui/frmrelacionarfonte.h"
+#include "layouts/planejamento/ui/frmrelacmedida.h"
+#include "layouts/planejamento/ui/frmtiponaturindicador.h"
+#include "layouts/planejamento/ui/frmtipotodos.h"
 #include "sequencing/ui/frmatualizaviewliq.h"
 #include "sequencing/ui/frmenvio.h"
 #include "sequencing/ui/frmsenhatrava.h"
@@ -171,6 +180,27 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         diarias.hide();
         cadastros::ui::TFrmLeisDiversas diversas(dm, &principal);
         ok = fotoDe(diversas, d, QStringLiteral("leis-diversas")) && ok;
+    }
+    {
+        namespace pui = planejamento::ui;
+        pui::TFrmRelacionarFonte relacionar(dm, &principal);
+        ok = fotoDe(relacionar, d, QStringLiteral("fontes-relacionar")) && ok;
+        pui::TFrmPR_FontesAssociadas associadas(dm, &principal);
+        ok = fotoDe(associadas, d, QStringLiteral("fontes-associadas")) && ok;
+        pui::TFrmRelacMedida medidas(dm, &principal);
+        ok = fotoDe(medidas, d, QStringLiteral("unidades-medida")) && ok;
+        pui::TFrmAcao acoes(dm, &principal);
+        ok = fotoDe(acoes, d, QStringLiteral("alteracao-acoes")) && ok;
+        pui::TFrmAcaoApura apura(dm, &principal);
+        ok = fotoDe(apura, d, QStringLiteral("metas-realizadas")) && ok;
+        pui::TFrmMovimentosPPA movimentos(dm, &principal);
+        ok = fotoDe(movimentos, d, QStringLiteral("movimentos-ppa")) && ok;
+        pui::TFrmIndicadorExercicioAnterior indicadores(dm.config().dataFolder(), &principal);
+        ok = fotoDe(indicadores, d, QStringLiteral("indicadores-exercicio-anterior")) && ok;
+        pui::TFrmTipoTodos tipos(QStringLiteral("UNIDADE_MEDIDA"), &principal);
+        ok = fotoDe(tipos, d, QStringLiteral("escolha-unidade-medida")) && ok;
+        pui::TFrmTipoNaturIndicador natureza(&principal);
+        ok = fotoDe(natureza, d, QStringLiteral("escolha-tipo-indicador")) && ok;
     }
     return ok ? 0 : 1;
 }
