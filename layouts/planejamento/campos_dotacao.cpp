@@ -12,18 +12,20 @@ std::vector<Campo> camposNaturezaDespesa() {
     };
 }
 
-std::vector<Campo> camposFuncionalDotacao() {
+std::vector<Campo> camposFuncional() {
     return {
-        N("cdOrgao", 2, "ORGAO"),
-        N("cdUnidade", 3, "UNIDADE"),
-        N("cdFuncao", 2, "FUNCAO"),
-        N("cdSubFuncao", 3, "SUBFUNCAO"),
-        N("cdPrograma", 4, "PROGRAMA"),
-        N("cdProjetoAtividade", 4, "PROJATIV"),
-        N("cdComplementoFonte", 4, "COMPFR_STN"),
-        Bruto("tpDotacao", fixo("1")),
-        S("cdFonte", 5, "VINCODIGO"),
+        N("cdOrgao", 2, "ORGAO"),       N("cdUnidade", 3, "UNIDADE"),
+        N("cdFuncao", 2, "FUNCAO"),     N("cdSubFuncao", 3, "SUBFUNCAO"),
+        N("cdPrograma", 4, "PROGRAMA"), N("cdProjetoAtividade", 4, "PROJATIV"),
     };
+}
+
+std::vector<Campo> camposFuncionalDotacao() {
+    auto campos = camposFuncional();
+    campos.push_back(N("cdComplementoFonte", 4, "COMPFR_STN"));
+    campos.push_back(Bruto("tpDotacao", fixo("1")));
+    campos.push_back(S("cdFonte", 5, "VINCODIGO"));
+    return campos;
 }
 
 } // namespace kavro::layouts

@@ -10,6 +10,8 @@
 namespace kavro::layouts {
 
 std::vector<engine::Campo> camposNaturezaDespesa();
+// Organ, unit, function, sub-function, programme and project.
+std::vector<engine::Campo> camposFuncional();
 std::vector<engine::Campo> camposFuncionalDotacao();
 
 } // namespace kavro::layouts

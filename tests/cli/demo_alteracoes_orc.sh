@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
 # The budget alteration files from the demo municipality: the authorisations in January, the
 # decrees' alterations, acts and laws in March and June, the revenue re-estimates in April.
-set -u
-cli=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-falha() {
-    echo "FALHOU: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/comum.sh"
 
 "$cli" demo --dir "$dir/demo" >"$dir/out" 2>&1 || falha "demo"
 arquivos=AlteracaoOrcamentaria,AtoAlteracaoOrcamentaria,PrevisaoAtualizadaReceita

@@ -3,15 +3,7 @@
 # twelve months, every file that has a generator and is not one the court always receives empty
 # has lines in some month's remittance (monthly, or the opening with every such file ticked).
 # The COVID commitments exist only in the exercises of the pandemic: a demo of 2020 for them.
-set -u
-cli=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-falha() {
-    echo "FALHOU: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/comum.sh"
 
 "$cli" demo --dir "$dir/demo" >"$dir/out" 2>&1 || { cat "$dir/out"; falha "demo"; exit 1; }
 ini=$dir/demo/KOLV.INI

@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
 # The debt files from the demo municipality: every one written in June and September, the
 # movement files with their month's lines, the empty ones empty, the register's fault found.
-set -u
-cli=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-falha() {
-    echo "FALHOU: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/comum.sh"
 
 "$cli" demo --dir "$dir/demo" >"$dir/out" 2>&1 || falha "demo"
 arquivos=Divida,SaldoAnteriorDivida,IngressoAtualizacaoDivida,BaixaDivida,EstornoBaixaDivida

@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
 # Every item of the updater over the demo's twelve months, in order, then the settlement
 # files of a month read what it numbered.
-set -u
-cli=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-falha() {
-    echo "FALHOU: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/comum.sh"
 
 "$cli" demo --dir "$dir/demo" >"$dir/out" 2>&1 || falha "demo"
 "$cli" sequenciar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01-12 --itens all \
