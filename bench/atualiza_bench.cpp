@@ -50,12 +50,8 @@ std::int64_t assinatura(db::Connection& c) {
 int main(int argc, char** argv) {
     // 40 x tamanho settlements a month, two thirds of them the city hall's.
     const int tamanho = argc > 1 ? std::atoi(argv[1]) : 3750;
-    const fs::path dir = fs::temp_directory_path() / "kavro-bench-atualiza";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    db::ConnectParams p;
-    p.location = (dir / "KOLV2024.FDB").string();
-    p.user = "SYSDBA";
+    const fs::path dir = bench::pastaNova("atualiza");
+    db::ConnectParams p = bench::baseDoExercicio(dir);
     auto c = createSuiteDatabase(p, SuiteDatabaseKind::Exercise);
     {
         demo::DemoOptions o;

@@ -1,14 +1,34 @@
 #pragma once
-// What every benchmark of a court file needs: a wall-clock stopwatch, a message sink that
-// answers every question with its default, and the peak memory of this process.
+// What every benchmark of a court file needs: a fresh folder with the exercise database's
+// place in it, a wall-clock stopwatch, a message sink that answers every question with its
+// default, and the peak memory of this process.
 
+#include "shell/db/connection.h"
 #include "shell/messagesink.h"
 
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 
 namespace kavro::bench {
+
+// "<temporary folder>/kavro-bench-<nome>", emptied, with its "saida" folder for the files.
+inline std::filesystem::path pastaNova(const std::string& nome) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kavro-bench-" + nome);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "saida");
+    return dir;
+}
+
+// The embedded engine's parameters of the exercise database in 'dir'.
+inline db::ConnectParams baseDoExercicio(const std::filesystem::path& dir) {
+    db::ConnectParams p;
+    p.location = (dir / "KOLV2024.FDB").string();
+    p.user = "SYSDBA";
+    return p;
+}
 
 using Clock = std::chrono::steady_clock;
 

@@ -23,13 +23,9 @@ using bench::seconds;
 
 int main(int argc, char** argv) {
     const long linhas = argc > 1 ? std::atol(argv[1]) : 1000000;
-    const fs::path dir = fs::temp_directory_path() / "kavro-bench-contabil";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "saida");
-    const std::string file = (dir / "KOLV2024.FDB").string();
-    db::ConnectParams p;
-    p.location = file;
-    p.user = "SYSDBA";
+    const fs::path dir = bench::pastaNova("contabil");
+    db::ConnectParams p = bench::baseDoExercicio(dir);
+    const std::string file = p.location;
     db::ConnectParams pp = p;
     pp.location = (dir / "TCE_PCASP.FDB").string();
     {

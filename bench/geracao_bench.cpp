@@ -17,13 +17,9 @@ using bench::seconds;
 
 int main(int argc, char** argv) {
     const long rows = argc > 1 ? std::atol(argv[1]) : 1000000;
-    const fs::path dir = fs::temp_directory_path() / "kavro-bench-geracao";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "saida");
-    const std::string file = (dir / "KOLV2024.FDB").string();
-    db::ConnectParams p;
-    p.location = file;
-    p.user = "SYSDBA";
+    const fs::path dir = bench::pastaNova("geracao");
+    db::ConnectParams p = bench::baseDoExercicio(dir);
+    const std::string file = p.location;
     {
         auto c = createSuiteDatabase(p, SuiteDatabaseKind::Exercise);
         c->execute(

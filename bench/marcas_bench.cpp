@@ -2,6 +2,7 @@
 // the marks switched off. Every run starts from a fresh copy of the same unmarked database, so
 // that neither pays for the other's row versions.
 
+#include "bench/bench_comum.h"
 #include "db/suitedatabase.h"
 #include "engine/tdmgerar.h"
 
@@ -59,12 +60,8 @@ double gerar(db::ConnectParams p, const fs::path& dir, bool marcar, long long& l
 
 int main(int argc, char** argv) {
     const long atos = argc > 1 ? std::atol(argv[1]) : 20000;
-    const fs::path dir = fs::temp_directory_path() / "kavro-bench-marcas";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "saida");
-    db::ConnectParams p;
-    p.location = (dir / "KOLV2024.FDB").string();
-    p.user = "SYSDBA";
+    const fs::path dir = bench::pastaNova("marcas");
+    db::ConnectParams p = bench::baseDoExercicio(dir);
     {
         auto c = createSuiteDatabase(p, SuiteDatabaseKind::Exercise);
         c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, "

@@ -174,12 +174,8 @@ int main(int argc, char** argv) {
     // does not read), and as many bank lines.
     const int tamanho = argc > 1 ? std::atoi(argv[1]) : 8400;
     const int linhasBanco = argc > 2 ? std::atoi(argv[2]) : 100000;
-    const fs::path dir = fs::temp_directory_path() / "kavro-bench-selecoes";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    db::ConnectParams p;
-    p.location = (dir / "KOLV2024.FDB").string();
-    p.user = "SYSDBA";
+    const fs::path dir = bench::pastaNova("selecoes");
+    db::ConnectParams p = bench::baseDoExercicio(dir);
     auto c = createSuiteDatabase(p, SuiteDatabaseKind::Exercise);
     {
         demo::DemoOptions o;
