@@ -1,8 +1,10 @@
-# One folder, one library: every .cpp directly in the folder belongs to it.
+# One folder, one library: every .cpp directly in the folder belongs to it, and so do the court
+# file declarations of a module's layouts/ folder.
 # kavro_library(<target> DEPS <targets...>)
 function(kavro_library target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/layouts/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(sources)
         add_library(${target} STATIC ${sources} ${headers})

@@ -4,8 +4,8 @@
 
 #include "engine/execucao.h"
 #include "engine/registro.h"
-#include "layouts/planejamento/alteracoes_orcamento.h"
-#include "layouts/planejamento/conciliacoes_alteracoes.h"
+#include "modules/planejamento/alteracoes_orcamento.h"
+#include "modules/planejamento/conciliacoes_alteracoes.h"
 #include "tests/support/achadoslog.h"
 #include "tests/support/testdatabase.h"
 

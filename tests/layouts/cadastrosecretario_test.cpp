@@ -2,7 +2,7 @@
 // expense authoriser.
 
 #include "engine/execucao.h"
-#include "layouts/cadastros/cadastrosecretario_unidades.h"
+#include "modules/cadastros/cadastrosecretario_unidades.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>

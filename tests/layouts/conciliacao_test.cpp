@@ -3,9 +3,9 @@
 // parameters that must be one row.
 
 #include "engine/execucao.h"
-#include "layouts/planejamento/atos_planejamento.h"
-#include "layouts/planejamento/conciliacoes_orcamento.h"
-#include "layouts/planejamento/parametros_orcamento.h"
+#include "modules/planejamento/atos_planejamento.h"
+#include "modules/planejamento/conciliacoes_orcamento.h"
+#include "modules/planejamento/parametros_orcamento.h"
 #include "tests/support/achadoslog.h"
 #include "tests/support/testdatabase.h"
 

@@ -2,7 +2,7 @@
 // across runs and cancels, and the opening cross-check of carried-over commitments.
 
 #include "engine/tdmgerar.h"
-#include "layouts/contabil/restosapagar_abertura.h"
+#include "modules/contabil/restosapagar_abertura.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/cancelamento.h"
 #include "tests/support/testdatabase.h"

@@ -1,9 +1,9 @@
 // The court's standard source table: the data file, its update in one transaction, the
 // start-up checks and the combination search.
 
-#include "layouts/planejamento/fontes_relacao.h"
-#include "layouts/planejamento/fontespadrao.h"
-#include "layouts/planejamento/verificacaofontes.h"
+#include "modules/planejamento/fontes_relacao.h"
+#include "modules/planejamento/fontespadrao.h"
+#include "modules/planejamento/verificacaofontes.h"
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
 #include "tests/support/testdatabase.h"

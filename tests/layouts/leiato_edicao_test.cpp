@@ -1,5 +1,5 @@
-#include "layouts/cadastros/leiato_edicao.h"
-#include "layouts/cadastros/leisdiversas.h"
+#include "modules/cadastros/leiato_edicao.h"
+#include "modules/cadastros/leisdiversas.h"
 #include "shell/db/dberror.h"
 #include "tests/support/testdatabase.h"
 

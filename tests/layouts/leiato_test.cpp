@@ -1,6 +1,6 @@
 #include "engine/tdmgerar.h"
-#include "layouts/cadastros/leiato_diarias.h"
-#include "layouts/cadastros/leiato_registro.h"
+#include "modules/cadastros/leiato_diarias.h"
+#include "modules/cadastros/leiato_registro.h"
 #include "shell/cp1252.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"

@@ -1,6 +1,6 @@
 // The pickers' searches: what the clerk types matches as written, wildcards included.
 
-#include "layouts/cadastros/pesquisas.h"
+#include "modules/cadastros/pesquisas.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>

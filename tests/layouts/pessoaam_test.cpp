@@ -1,7 +1,7 @@
 #include "engine/logerros.h"
 #include "engine/tdmgerar.h"
-#include "layouts/cadastros/pessoaam_importacao.h"
-#include "layouts/cadastros/pessoaam_registro.h"
+#include "modules/cadastros/pessoaam_importacao.h"
+#include "modules/cadastros/pessoaam_registro.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 

@@ -2,8 +2,8 @@
 // checker's routines over the movement tables.
 
 #include "engine/tdmgerar.h"
-#include "layouts/planejamento/inconsistencias_ppa.h"
-#include "layouts/planejamento/verificacoes_ppa.h"
+#include "modules/planejamento/inconsistencias_ppa.h"
+#include "modules/planejamento/verificacoes_ppa.h"
 #include "tests/support/achadoslog.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"

@@ -3,8 +3,8 @@
 
 #include "engine/execucao.h"
 #include "engine/regra.h"
-#include "layouts/contabil/regras_empenho.h"
-#include "layouts/contabil/regras_liquidacao.h"
+#include "modules/contabil/regras_empenho.h"
+#include "modules/contabil/regras_liquidacao.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The windows of the court's sources: relating application codes (F2, the breakdown refusal,
 // the sent marks, saving) and choosing a combination, and their button on the main window.
 
-#include "layouts/planejamento/fontespadrao.h"
-#include "layouts/planejamento/ui/frmpr_fontesassociadas.h"
-#include "layouts/planejamento/ui/frmrelacionarfonte.h"
-#include "layouts/planejamento/ui/janelasfontes.h"
+#include "modules/planejamento/fontespadrao.h"
+#include "modules/planejamento/ui/frmpr_fontesassociadas.h"
+#include "modules/planejamento/ui/frmrelacionarfonte.h"
+#include "modules/planejamento/ui/janelasfontes.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"

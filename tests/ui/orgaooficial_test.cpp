@@ -1,8 +1,8 @@
 // The official bodies' window: saving, the refusals of "Confirmar", the supplier and tender
 // look-ups and its button on the main window.
 
-#include "layouts/cadastros/ui/frmorgaooficial.h"
-#include "layouts/cadastros/ui/janelasorgaos.h"
+#include "modules/cadastros/ui/frmorgaooficial.h"
+#include "modules/cadastros/ui/janelasorgaos.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"

@@ -4,13 +4,13 @@
 // file of earlier-exercise indicators (written as our XML); and their buttons on the main
 // window.
 
-#include "layouts/planejamento/ui/frmacao.h"
-#include "layouts/planejamento/ui/frmacaoapura.h"
-#include "layouts/planejamento/ui/frmindicadorexercicioanterior.h"
-#include "layouts/planejamento/ui/frmmovimentosppa.h"
-#include "layouts/planejamento/ui/frmtiponaturindicador.h"
-#include "layouts/planejamento/ui/janelasfontes.h"
-#include "layouts/planejamento/ui/janelasppa.h"
+#include "modules/planejamento/ui/frmacao.h"
+#include "modules/planejamento/ui/frmacaoapura.h"
+#include "modules/planejamento/ui/frmindicadorexercicioanterior.h"
+#include "modules/planejamento/ui/frmmovimentosppa.h"
+#include "modules/planejamento/ui/frmtiponaturindicador.h"
+#include "modules/planejamento/ui/janelasfontes.h"
+#include "modules/planejamento/ui/janelasppa.h"
 #include "sequencing/ui/frmatualizaviewliq.h"
 #include "sequencing/ui/janelaatualizacao.h"
 #include "shell/cp1252.h"

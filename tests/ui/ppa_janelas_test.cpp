@@ -2,11 +2,11 @@
 // of units of measure (saving, a refused code rolled back with the typed codes kept), and
 // the relation's button on the main window.
 
-#include "layouts/planejamento/ui/frmrelacmedida.h"
-#include "layouts/planejamento/ui/frmtiponaturindicador.h"
-#include "layouts/planejamento/ui/frmtipotodos.h"
-#include "layouts/planejamento/ui/janelasfontes.h"
-#include "layouts/planejamento/ui/janelasppa.h"
+#include "modules/planejamento/ui/frmrelacmedida.h"
+#include "modules/planejamento/ui/frmtiponaturindicador.h"
+#include "modules/planejamento/ui/frmtipotodos.h"
+#include "modules/planejamento/ui/janelasfontes.h"
+#include "modules/planejamento/ui/janelasppa.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"

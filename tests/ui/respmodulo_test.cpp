@@ -1,8 +1,8 @@
 // The module responsibles' window: the module list and its filters, saving, the refusals of
 // "Confirmar" in their order, a code already in use and its button on the main window.
 
-#include "layouts/cadastros/ui/frmrespmodulo.h"
-#include "layouts/cadastros/ui/janelasorgaos.h"
+#include "modules/cadastros/ui/frmrespmodulo.h"
+#include "modules/cadastros/ui/janelasorgaos.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"

@@ -1,0 +1,27 @@
+// "BaixaSecretario": the secretaries whose office ended in the run month.
+
+#include "engine/layout.h"
+#include "modules/cadastros/campos_cadastros.h"
+
+namespace kavro::cadastros {
+namespace {
+
+using namespace engine;
+
+const bool registrado = registrarLayout({
+    .nome = "BaixaSecretario",
+    .legenda = QStringLiteral("Baixa de Secretários."),
+    .consulta = "SELECT A.SEQ, A.DTFIM, A.PORT FROM TABAUTORIZADOR A"
+                " WHERE A.DTFIM BETWEEN :INICIO_MES AND :FIM_MES ORDER BY A.SEQ, A.CODIGO",
+    .campos =
+        {
+            codigoEntidade(),
+            N("cdSecretario", 7, "SEQ"),
+            DTRACO("dtBaixa", 10, "DTFIM"),
+            N("nrLeiAto", 7, atoDoSecretario),
+            S("dsMotivoBaixa", 250, fixo("BAIXA DE SECRETÁRIO")),
+        },
+});
+
+} // namespace
+} // namespace kavro::cadastros

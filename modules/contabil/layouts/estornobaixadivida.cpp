@@ -1,0 +1,20 @@
+// "EstornoBaixaDivida": the month's reversals of debt write-offs.
+
+#include "engine/layout.h"
+#include "modules/contabil/divida_movimentos.h"
+
+namespace kavro::layouts {
+namespace {
+
+using namespace engine;
+
+const bool registrado = registrarLayout({
+    .nome = "EstornoBaixaDivida",
+    .legenda = QStringLiteral("Estorno Baixa Dívida"),
+    .consulta =
+        movimentosDivida("PR_ESTORNOBAIXADIVIDA", "CODBAIXA, ANOBAIXA, DTLAN, VALOR, MOTIVO"),
+    .campos = {codigoEntidade(), camposEstornoDivida("CODBAIXA", "ANOBAIXA")},
+});
+
+} // namespace
+} // namespace kavro::layouts

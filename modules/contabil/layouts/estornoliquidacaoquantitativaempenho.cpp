@@ -1,0 +1,27 @@
+// "EstornoLiquidacaoQuantitativaEmpenho": the quantities of the month's settlement reversals,
+// as the chronological updater selected and numbered them.
+
+#include "engine/layout.h"
+#include "modules/contabil/consultas_empenho.h"
+
+namespace kavro::contabil {
+namespace {
+
+using namespace engine;
+
+const bool registrado = registrarLayout({
+    .nome = "EstornoLiquidacaoQuantitativaEmpenho",
+    .legenda = QStringLiteral("Estorno Liquidação Quantitativa Empenho"),
+    .consulta = std::string("SELECT X.SEQ, X.ANO, X.SEQORIG, X.ANOORIG, X.QTDE, X.VLITEM,"
+                            " X.VLDESCO, X.MOTIVO FROM PR_VIEWLIQ_QUANTEST X WHERE") +
+                kTabelaDoMes + " ORDER BY X.SEQ",
+    .campos = {codigoEntidade(), N("nrEstorno", 9, "SEQ"), N("nrAnoEstorno", 4, "ANO"),
+               N("nrLiquidacaoQuantitativa", 9, "SEQORIG"),
+               N("nrAnoLiquidacaoQuantitativa", 4, "ANOORIG"), N("qtEstornada", 14, "QTDE"),
+               V("vlItem", 16, "VLITEM"), V("vlDesconto", 16, "VLDESCO"),
+               Bruto("nrEntrada", fixo("")), Bruto("nrAnoEntrada", fixo("")),
+               Q("qtEntrada", 14, fixo("0")), S("dsMotivo", 100, "MOTIVO")},
+});
+
+} // namespace
+} // namespace kavro::contabil

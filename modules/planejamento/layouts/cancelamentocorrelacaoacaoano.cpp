@@ -1,0 +1,28 @@
+// "CancelamentoCorrelacaoAcaoAno": the cancelled correlations, for the exercise.
+
+#include "modules/planejamento/atos_ppa.h"
+#include "modules/planejamento/correlacoes_ppa.h"
+
+#include "engine/layout.h"
+
+namespace kavro::layouts {
+namespace {
+
+using namespace engine;
+using namespace planejamento;
+
+const bool registrado = registrarLayout({
+    .nome = "CancelamentoCorrelacaoAcaoAno",
+    .legenda = QStringLiteral("Cancelamento da Correlação das Ações Anuais."),
+    .consulta = "SELECT X.* FROM " + correlacoesCanceladas() + " X ORDER BY X.CODACAO",
+    .campos = {codigoEntidade(), N("cdAcao", 4, "CODACAO"), S("nrLeiAto", 7, ato({.lei = "LEI"})),
+               Bruto("nrAnoAcao", exercicio), N("cdAcaoCorrelacionada", 4, "CODACAO"),
+               S("nrLeiAtoCorrelacionada", 7,
+                 ato({.lei = "LEI_CORRELACIONADA", .tag = kTagDiversas})),
+               Bruto("nrAnoAcaoCorrelacionada", exercicio),
+               DTRACO("dtCancelamento", 10, "DTINIALT"), S("dsJustificativa", 250, "JUSTIFICATIVA"),
+               S("dsVazio", 1, fixo(""))},
+});
+
+} // namespace
+} // namespace kavro::layouts
