@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace kavro::engine {
 namespace {
@@ -33,8 +34,25 @@ const std::vector<EntradaLog>& entradasLog() {
     return lista;
 }
 
+const std::vector<EntradaLog>& todasEntradasLog() {
+    static const std::vector<EntradaLog> lista = [] {
+        std::vector<EntradaLog> todas = entradasLog();
+        todas.push_back(entrada(catalogo::Modulo::Tributario, "TRB", "Módulo Tributário",
+                                "do Módulo Tributário."));
+        return todas;
+    }();
+    return lista;
+}
+
+QString siglasLog() {
+    QStringList siglas;
+    for (const auto& e : todasEntradasLog())
+        siglas << e.sigla;
+    return siglas.join('|');
+}
+
 const EntradaLog* entradaLog(const QString& sigla) {
-    for (const auto& e : entradasLog())
+    for (const auto& e : todasEntradasLog())
         if (e.sigla.compare(sigla.trimmed(), Qt::CaseInsensitive) == 0) return &e;
     return nullptr;
 }
@@ -48,6 +66,16 @@ EstadoLog carregarLog(const QString& pastaDados, const EntradaLog& entrada, LogE
     log.carregar(caminho);
     if (log.vazio()) return EstadoLog::Vazio;
     return EstadoLog::ComErros;
+}
+
+ResumoLog resumirLog(const QString& pastaDados, const EntradaLog& entrada) {
+    ResumoLog resumo;
+    LogErros log;
+    resumo.estado = carregarLog(pastaDados, entrada, log);
+    if (resumo.estado == EstadoLog::NaoEncontrado) return resumo;
+    resumo.gravado = QFileInfo(QDir(pastaDados).filePath(entrada.arquivo)).lastModified();
+    resumo.achados = qsizetype(log.linhas().size());
+    return resumo;
 }
 
 EstadoLog abrirEntradaLog(const QString& pastaDados, const EntradaLog& entrada, LogErros& log,

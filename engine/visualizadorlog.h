@@ -7,6 +7,7 @@
 #include "engine/logerros.h"
 #include "shell/messagesink.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <vector>
@@ -23,8 +24,12 @@ struct EntradaLog {
 
 // The nine entries, in menu order (Folha and Tributário save logs but have no entry).
 const std::vector<EntradaLog>& entradasLog();
-// The entry of a module code ("CAD", case ignored); nullptr when none.
+// Every module whose run saves a log with findings: the menu's nine, then Tributário ("TRB").
+const std::vector<EntradaLog>& todasEntradasLog();
+// The entry of a module code ("CAD", "TRB", case ignored) among all of them; nullptr when none.
 const EntradaLog* entradaLog(const QString& sigla);
+// "CAD|PLA|...|TRB", for a message that lists the valid codes.
+QString siglasLog();
 
 inline const QString kLogNaoEncontrado = QStringLiteral("Arquivo de Log não Econtrado!");
 
@@ -36,6 +41,15 @@ EstadoLog carregarLog(const QString& pastaDados, const EntradaLog& entrada, LogE
 
 // The entry's steps: a missing file or an empty log is told through the sink; ComErros when
 // 'log' holds rows for the print preview. A damaged file raises LogLoadError.
+// What a module's last log holds, for an overview of every module: whether its file exists,
+// when it was written and how many findings it has. A damaged file raises LogLoadError.
+struct ResumoLog {
+    EstadoLog estado = EstadoLog::NaoEncontrado;
+    QDateTime gravado;
+    qsizetype achados = 0;
+};
+ResumoLog resumirLog(const QString& pastaDados, const EntradaLog& entrada);
+
 EstadoLog abrirEntradaLog(const QString& pastaDados, const EntradaLog& entrada, LogErros& log,
                           MessageSink& sink = messages());
 

@@ -27,18 +27,64 @@ void listar(const engine::LogErros& log) {
     std::printf("%zu erro(s).\n", log.linhas().size());
 }
 
+// One line per module: where the last generation or check left findings. Exit 1 when any
+// module has findings.
+int resumir(const QString& pastaDados) {
+    bool algum = false;
+    for (const auto& entrada : engine::todasEntradasLog()) {
+        const auto resumo = engine::resumirLog(pastaDados, entrada);
+        std::string situacao;
+        switch (resumo.estado) {
+        case engine::EstadoLog::NaoEncontrado:
+            situacao = "sem log";
+            break;
+        case engine::EstadoLog::Vazio:
+            situacao = "sem erros";
+            break;
+        case engine::EstadoLog::ComErros:
+            situacao = std::to_string(resumo.achados) + " erro(s)";
+            algum = true;
+            break;
+        }
+        const std::string quando =
+            resumo.gravado.isValid() ? resumo.gravado.toString("dd/MM/yyyy HH:mm:ss").toStdString()
+                                     : std::string(19, '-');
+        // Padded by characters, not bytes, so that accented names keep the columns aligned.
+        std::printf("%-3s  %s  %s  %s\n", entrada.sigla.toUtf8().constData(),
+                    entrada.legenda.leftJustified(34).toUtf8().constData(), quando.c_str(),
+                    situacao.c_str());
+    }
+    return algum ? kFindings : kOk;
+}
+
 } // namespace
 
 // The error-log viewer of the command line: the module's last log, listed or as the PDF of
-// the printed report.
+// the printed report; without a module, one line per module.
 int runLog(const std::vector<std::string>& argv) {
     Args a(argv, {});
     a.allowOnly({"--ini", "--modulo", "--pdf"});
     if (!a.ok()) return fail(a.error());
-    const auto* entrada = engine::entradaLog(QString::fromStdString(a.value("--modulo", "")));
-    if (!entrada) return fail("informe --modulo CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT");
+    const auto modulo = a.value("--modulo");
+    const engine::EntradaLog* entrada = nullptr;
+    if (modulo) {
+        entrada = engine::entradaLog(QString::fromStdString(*modulo));
+        if (!entrada)
+            return fail("módulo desconhecido: " + *modulo +
+                        " (use um de: " + engine::siglasLog().toStdString() + ")");
+    } else if (a.value("--pdf")) {
+        return fail("--pdf pede --modulo " + engine::siglasLog().toStdString());
+    }
     auto dm = openSession(a.value("--ini", ""));
     if (!dm) return kFailure;
+    if (!entrada) {
+        try {
+            return resumir(dm->config().dataFolder());
+        } catch (const engine::LogLoadError& e) {
+            AppException(e);
+            return kFailure;
+        }
+    }
 
     engine::LogErros log;
     try {

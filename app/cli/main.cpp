@@ -47,9 +47,11 @@ const std::vector<Command>& commands() {
          "  --remessa TIPO      mensal (padrão), abertura, encerramento ou reenvio\n"
          "  --tipo-entidade N   tipo da entidade (padrão 1)\n",
          runArquivos},
-        {"log", "log --ini KOLV.INI --modulo CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT [--pdf ARQUIVO]",
-         "Mostra o log de erros da última geração de um módulo.\n"
-         "  --modulo MOD        CAD, PLA, CON, LIC, TES, PAT, OBR, CTR ou INT\n"
+        {"log",
+         "log --ini KOLV.INI [--modulo CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT|TRB [--pdf ARQUIVO]]",
+         "Mostra o log de erros da última geração ou verificação de um módulo; sem --modulo,\n"
+         "uma linha por módulo com a data do log e a quantidade de erros.\n"
+         "  --modulo MOD        CAD, PLA, CON, LIC, TES, PAT, OBR, CTR, INT ou TRB\n"
          "  --pdf ARQUIVO       grava o relatório do log em PDF\n",
          runLog},
         {"trava", "trava --ini KOLV.INI --entidade 001 [--ate MM | --liberar]",

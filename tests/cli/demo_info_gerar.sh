@@ -40,6 +40,17 @@ contains "gerar: Orgao" "$dir/out" "Gerado .*Orgao.txt"
 contains "gerar: achado" "$dir/out" "Gerado com erros.*PrevisaoInicialDespesa.txt"
 contains "Orgao.txt" "$dir/saida/Orgao.txt" "0009101|01|2024|GABINETE DO PREFEITO|"
 [ -f "$dir/demo/KOLV_8/DEMO/ARQ2024/ERROLOG_PLA.XML" ] || { echo "FALHOU: log do módulo"; failures=$((failures + 1)); }
+# Every module's log, the tax module's included; without a module, one line each.
+"$cli" log --ini "$dir/demo/KOLV.INI" >"$dir/out" 2>&1
+check "log: resumo com achados" 1 $?
+contains "log: resumo PLA" "$dir/out" "^PLA .* [0-9]* erro(s)"
+contains "log: resumo TRB" "$dir/out" "^TRB  Módulo Tributário .*sem erros"
+"$cli" log --ini "$dir/demo/KOLV.INI" --modulo trb >"$dir/out" 2>&1
+check "log TRB" 0 $?
+contains "log TRB" "$dir/out" "do Módulo Tributário."
+"$cli" log --ini "$dir/demo/KOLV.INI" --modulo XYZ >"$dir/out" 2>&1
+check "log módulo desconhecido" 2 $?
+contains "log: códigos válidos" "$dir/out" "CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT|TRB"
 
 "$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 02 --arquivos Orgao \
     --saida "$dir/saida2" >"$dir/out" 2>&1

@@ -101,7 +101,32 @@ TEST(VisualizadorLog, NoveEntradasComSeusArquivosEMensagens) {
                                   "ERROLOG_TES.XML,ERROLOG_PAT.XML,ERROLOG_OBR.XML,"
                                   "ERROLOG_CTR.XML,ERROLOG_INT.XML");
     EXPECT_EQ(entradaLog("obr")->legenda, "Módulo Obras Públicas");
-    EXPECT_EQ(entradaLog("TRB"), nullptr);
+    // The command line reaches the tax module's log too, though the menu has no entry for it.
+    ASSERT_NE(entradaLog("trb"), nullptr);
+    EXPECT_EQ(entradaLog("TRB")->arquivo, "ERROLOG_TRB.XML");
+    EXPECT_EQ(todasEntradasLog().size(), 10u);
+    EXPECT_EQ(siglasLog(), "CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT|TRB");
+    EXPECT_EQ(entradaLog("FOL"), nullptr);
+}
+
+TEST(VisualizadorLog, ResumoDeCadaModulo) {
+    test::TempDir dir;
+    const QString pasta = QString::fromStdString(dir.path().string());
+    const EntradaLog& trb = *entradaLog("TRB");
+    EXPECT_EQ(resumirLog(pasta, trb).estado, EstadoLog::NaoEncontrado);
+    EXPECT_FALSE(resumirLog(pasta, trb).gravado.isValid());
+
+    LogErros().salvar(QDir(pasta).filePath("ERROLOG_TRB.XML"));
+    EXPECT_EQ(resumirLog(pasta, trb).estado, EstadoLog::Vazio);
+
+    LogErros achados;
+    achados.Gravar_Erro("DiarioArrecadacao", "d", 1, "r");
+    achados.Gravar_Erro("DiarioArrecadacao", "e", 2, "r");
+    achados.salvar(QDir(pasta).filePath("ERROLOG_TRB.XML"));
+    const ResumoLog r = resumirLog(pasta, trb);
+    EXPECT_EQ(r.estado, EstadoLog::ComErros);
+    EXPECT_EQ(r.achados, 2);
+    EXPECT_TRUE(r.gravado.isValid());
 }
 
 TEST(VisualizadorLog, AusenteVazioOuComErros) {
