@@ -8,18 +8,6 @@
 namespace kavro::contabil {
 
 // The month's commitments of the entity with their agreement, among those 'filtro' keeps.
-inline std::string convenios(const char* filtro) {
-    return std::string("SELECT P.NEMPG, EXTRACT(YEAR FROM P.DATAE) AS ANOEMP, C.CONVENIO,"
-                       " C.ANO AS ANO_CONVENIO, C.PR_CODSIT"
-                       " FROM DESPES P INNER JOIN CADCONV C ON C.CONVENIO = P.CONVENIO"
-                       " INNER JOIN DESDIS D ON D.FICHA = P.FICHA"
-                       " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA"
-                       " INNER JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO"
-                       "  AND V.VINCODIGO = C.VINCODIGO"
-                       " LEFT JOIN PR_ASSOCIAFONTES A ON A.CODIGO = V.VINCODIGO_TCE2"
-                       " WHERE E.CODAUDESP = :ENTIDADE"
-                       " AND P.DATAE BETWEEN :INICIO_MES AND :FIM_MES AND ") +
-           filtro + " ORDER BY 2, 1, P.PKEMP";
-}
+std::string convenios(const char* filtro);
 
 } // namespace kavro::contabil
