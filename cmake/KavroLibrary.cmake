@@ -10,6 +10,14 @@ function(kavro_library target)
         add_library(${target} STATIC ${sources} ${headers})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+        # The Firebird layer at the bottom links no Qt: it has no use for the Qt headers.
+        list(FILTER ARG_DEPS INCLUDE REGEX "^(kavro_|Qt6::)")
+        if(NOT ARG_DEPS)
+        elseif(CMAKE_CURRENT_SOURCE_DIR MATCHES "/ui$")
+            kavro_pch(${target} UI)
+        else()
+            kavro_pch(${target} CORE)
+        endif()
     else()
         # A folder whose code has not landed yet still names its place in the layering.
         add_library(${target} INTERFACE)
@@ -24,6 +32,7 @@ function(kavro_test name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    kavro_pch(${name} TEST)
     # Pinned time zone and locale; windows drawn offscreen (set inside the program, since
     # ctest passes only the first of several variables given through test discovery).
     configure_file(${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp.in
