@@ -87,6 +87,7 @@ const std::vector<DescricaoItem>& itensAtualizacao() {
          "Transferência Financeira",
          {"ATUALIZA_TRANSFERENCIAFINANCEIRA"},
          true},
+        {I::CkConvenio, "CkConvenio", "Convênios", {"ATUALIZA_CONVENIO_ORDCRO"}, true},
         {I::CkAditConv, "CkAditConv", "Aditivo de Convênio", {"ATUALIZA_ADITCONV"}, true},
         {I::CkIntervencao, "CkIntervencao", "Intervenção", {"ATUALIZA_INTERVENCAO"}, true},
         {I::CkAutoriz, "CkAutoriz", "Autorizador Despesa", {"ATUALIZA_AUTORIZADOR"}, true},

@@ -32,6 +32,7 @@ enum class Item {
     CkDepRestitu,
     CkDepRestituEst,
     CkTransfRepasse,
+    CkConvenio,
     CkAditConv,
     CkIntervencao,
     CkAutoriz,

@@ -51,6 +51,13 @@ const std::vector<RotinaNoLugar> kRotinas{
      "INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE C.CODAUDESP = ?",
      true, "A.DTLAN", "A.SEQ_ORDCRO", "A.DTLAN, A.CONVENIO", "DI", true, "1, 2",
      "UPDATE CADCONVADITAMENTO Z SET Z.SEQ_ORDCRO = ? WHERE Z.DTLAN = ? AND Z.CONVENIO = ?", false},
+    // The agreements the court knows by their own number (none from the transfer system),
+    // in the order they were signed; one series a year, its own stored numbers give the start.
+    {"ATUALIZA_CONVENIO_ORDCRO", "", "Convênio.", "Convênio com código sequencial nulo para o mês ",
+     "FROM CADCONV A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA WHERE B.CODAUDESP = ? "
+     "AND COALESCE(TRIM(A.PR_CODSIT), '') = ''",
+     true, "A.DATA", "A.SEQ_ORDCRO", "A.CONVENIO", "I", false, "A.DATA, A.CONVENIO",
+     "UPDATE CADCONV Z SET Z.SEQ_ORDCRO = ? WHERE Z.CONVENIO = ?", false},
     // One number per power, organ and unit. The number is written to that unit's rows of
     // the run month only: its rows of other months keep the numbers of their own month.
     {"ATUALIZA_AUTORIZADOR", "CADASTROSECRETARIO", "Autorizador de Despesa.",

@@ -86,5 +86,8 @@ void preencherLoa(const DemoContexto& contexto);
 // budget law's authorisations for additional credits; after the acts, the budget and the
 // revenue allocations.
 void preencherAlteracoesOrcamento(const DemoContexto& contexto);
+// The agreements' registers, situations, amendments and opening counterparts; after the
+// sequences' agreement and the commitments' sources.
+void preencherConvenios(const DemoContexto& contexto);
 
 } // namespace kavro::demo

@@ -55,13 +55,16 @@ struct GrupoItens {
 const std::vector<GrupoItens>& gruposItens() {
     using I = Item;
     static const std::vector<GrupoItens> grupos{
-        {" MÓDULO CONTÁBIL ",
-         0,
-         {I::CkLiquidacao, I::CkEmpenhosAN, I::CkPagamentos, I::CkLiquidacaoAN, I::CkPagamentosAN,
-          I::CkDiario, I::CkMovReal, I::CkDepRestitu, I::CkTransfRepasse, SemRotina::TransfEstorno,
-          I::CkAditConv, I::CkBaixaDivida, I::CkBaixaDividaEst, I::CkViewliqQuant,
-          I::CkViewliqQuantEst, I::CkDepRestituEst, I::CkDocFiscalEst, I::CkIngAtuDivida,
-          I::CkEstIngAtuDivida}},
+        {" MÓDULO CONTÁBIL ", 0, {I::CkLiquidacao,    I::CkEmpenhosAN,
+                                  I::CkPagamentos,    I::CkLiquidacaoAN,
+                                  I::CkPagamentosAN,  I::CkDiario,
+                                  I::CkMovReal,       I::CkDepRestitu,
+                                  I::CkTransfRepasse, SemRotina::TransfEstorno,
+                                  I::CkConvenio,      I::CkAditConv,
+                                  I::CkBaixaDivida,   I::CkBaixaDividaEst,
+                                  I::CkViewliqQuant,  I::CkViewliqQuantEst,
+                                  I::CkDepRestituEst, I::CkDocFiscalEst,
+                                  I::CkIngAtuDivida,  I::CkEstIngAtuDivida}},
         {" MÓDULO PLANEJAMENTO/ORÇAMENTO ",
          1,
          {I::CkIndicador, I::CkAcao, I::CkAcao_NCorr, I::CkMovimentoProgr}},

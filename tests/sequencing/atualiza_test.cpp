@@ -395,7 +395,7 @@ TEST_F(Atualizacao, SplitCheckHelpAndLockLabel) {
 
 TEST(ItensDaAtualizacao, FixedOrderAndNames) {
     const auto& itens = itensAtualizacao();
-    ASSERT_EQ(itens.size(), 33u);
+    ASSERT_EQ(itens.size(), 34u);
     for (std::size_t i = 0; i < itens.size(); ++i)
         EXPECT_EQ(static_cast<std::size_t>(itens[i].item), i);
     EXPECT_EQ(itemPorNome("ckliquidacao"), Item::CkLiquidacao);
@@ -409,3 +409,40 @@ TEST(ItensDaAtualizacao, FixedOrderAndNames) {
 }
 
 } // namespace
+
+TEST_F(Atualizacao, AgreementsAreNumberedBySigningDateContinuingTheYear) {
+    // The city hall's agreements the court knows by their own number; one captured by the
+    // transfer system, the chamber's and last year's keep theirs.
+    const char* convenio = "INSERT INTO CADCONV (CONVENIO, EMPRESA, DATA, PR_CODSIT, SEQ_ORDCRO) "
+                           "VALUES (?, ?, ?, ?, ?)";
+    auto inserir = [&](int conv, int empresa, db::Date data, const char* sit = nullptr,
+                       std::optional<int> seq = std::nullopt) {
+        c->execute(convenio, {db::param(conv), db::param(empresa), data,
+                              sit ? db::Param(std::string(sit)) : db::Param(db::Null{}),
+                              seq ? db::Param(db::param(*seq)) : db::Param(db::Null{})});
+    };
+    inserir(1, 1, d(1, 20));
+    inserir(2, 1, d(1, 5));
+    inserir(3, 1, d(1, 5), " ");
+    inserir(4, 1, d(1, 2), "904512345");
+    inserir(5, 2, d(1, 3));
+    inserir(6, 1, db::Date{2023, 12, 1}, nullptr, 9);
+    inserir(7, 1, d(2, 1));
+
+    // February refuses while January has agreements without number.
+    EXPECT_EQ(rodar("02 - Fevereiro", {Item::CkConvenio}), FimExecucao::Erro);
+    EXPECT_TRUE(
+        textos().contains(QStringLiteral("Convênio com código sequencial nulo para o mês 1")))
+        << textos().join("|").toStdString();
+    ASSERT_EQ(rodar("01 - Janeiro ", {Item::CkConvenio}), FimExecucao::Sucesso);
+    ASSERT_EQ(rodar("02 - Fevereiro", {Item::CkConvenio}), FimExecucao::Sucesso);
+
+    std::vector<std::pair<long long, long long>> numeros;
+    for (auto q = c->query("SELECT CONVENIO, COALESCE(SEQ_ORDCRO, 0) FROM CADCONV ORDER BY 1");
+         q.next();)
+        numeros.push_back({q.integer(0), q.integer(1)});
+    using V = std::vector<std::pair<long long, long long>>;
+    EXPECT_EQ(numeros, (V{{1, 3}, {2, 1}, {3, 2}, {4, 0}, {5, 0}, {6, 9}, {7, 4}}));
+    // No register tag: the agreements' own numbers give the start.
+    EXPECT_TRUE(lerRegistro(*c, "9101").empty());
+}

@@ -72,6 +72,7 @@ protected:
         demo::preencherEmpenhos(ctx);
         demo::preencherSelecoesLiquidacao(ctx);
         demo::preencherTesourariaSelecoes(ctx);
+        demo::preencherConvenios(ctx);
     }
     static void TearDownTestSuite() {
         delete base;
@@ -119,6 +120,7 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
          3,
          {I::CkDiario_Banco}},
         {I::CkAcao_NCorr, "PPA_ACOES", nullptr, 1, {}},
+        {I::CkConvenio, "CADCONV", nullptr, 4, {}},
         {I::CkAditConv, "CADCONVADITAMENTO", "ADITIVOCONVENIO", 6, {}},
         {I::CkIntervencao, "CADOBRA", "INTERVENCAO", 3, {}},
         {I::CkAutoriz, "TABAUTORIZADOR", "CADASTROSECRETARIO", 1, {}},

@@ -1,0 +1,16 @@
+// "CancelamentoAditivoConvenio": the suite keeps no cancellation of an agreement's amendment;
+// the court receives the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "CancelamentoAditivoConvenio",
+    .legenda = QStringLiteral("Cancelamento Aditivo Convênio"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

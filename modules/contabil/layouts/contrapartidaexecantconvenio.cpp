@@ -1,0 +1,16 @@
+// "ContrapartidaExecAntConvenio": the suite keeps no counterpart or early execution of
+// agreements with own resources; the court receives the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "ContrapartidaExecAntConvenio",
+    .legenda = QStringLiteral("Contrapartida Exec. Ant. Convênio"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

@@ -1,0 +1,16 @@
+// "ContrapartidaExecAntConvenioSIT": the suite keeps no counterpart or early execution of the
+// transfer system's agreements; the court receives the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "ContrapartidaExecAntConvenioSIT",
+    .legenda = QStringLiteral("Contrapartida Exc. Ant. Convênio SIT"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

@@ -1,0 +1,17 @@
+// "EstornoContrapartidaExecAntConvenioSIT": the suite keeps no counterpart or early execution of
+// the transfer system's agreements, so none is reversed; the court receives the file always
+// empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "EstornoContrapartidaExecAntConvenioSIT",
+    .legenda = QStringLiteral("Estorno Contrapartida Exec. Ant. Convênio SIT"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

@@ -1,0 +1,16 @@
+// "EstornoExecucaoAntecipadaOperacaoCredito": the suite keeps no early execution of credit
+// operations, so none is reversed; the court receives the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "EstornoExecucaoAntecipadaOperacaoCredito",
+    .legenda = QStringLiteral("Estorno Execução Antecipada Operação Crédito"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

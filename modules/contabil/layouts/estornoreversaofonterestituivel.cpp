@@ -1,0 +1,16 @@
+// "EstornoReversaoFonteRestituivel": the suite keeps no reversal of a restitutable amount's
+// source, so none is undone; the court receives the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "EstornoReversaoFonteRestituivel",
+    .legenda = QStringLiteral("Estorno Reversão Fonte Restituível"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

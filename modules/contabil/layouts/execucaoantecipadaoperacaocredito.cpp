@@ -1,0 +1,16 @@
+// "ExecucaoAntecipadaOperacaoCredito": the suite keeps no early execution of credit operations;
+// the court receives the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "ExecucaoAntecipadaOperacaoCredito",
+    .legenda = QStringLiteral("Execução Antecipada Operação Crédito"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

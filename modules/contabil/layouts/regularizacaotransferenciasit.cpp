@@ -1,0 +1,16 @@
+// "RegularizacaoTransferenciaSIT": the suite keeps no regularisation of the transfer system's
+// identifiers; the court receives the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "RegularizacaoTransferenciaSIT",
+    .legenda = QStringLiteral("Regularização Transferência SIT"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

@@ -1,0 +1,16 @@
+// "ReversaoFonteRestituivel": the suite keeps no reversal of a restitutable amount's source; the
+// court receives the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "ReversaoFonteRestituivel",
+    .legenda = QStringLiteral("Reversão Fonte Restituível"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

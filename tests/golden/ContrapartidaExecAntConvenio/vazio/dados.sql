@@ -1,0 +1,3 @@
+-- An agreement movement of the month is not sent as counterpart: the file is always empty.
+INSERT INTO CADCONV (CONVENIO, EMPRESA, ANO, VINGRUPO, VINCODIGO) VALUES (71, 1, 2024, '01', '00501');
+INSERT INTO CADCONVMOV (ID, CONVENIO, VINCODIGO, TIPOEXECANTEC, VALOR, DTLAN) VALUES (1, 71, '00001', '01', 100.10, '2024-03-02');
