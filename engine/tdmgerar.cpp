@@ -216,6 +216,45 @@ bool TDmGerar::executar() {
     return !cancelado();
 }
 
+bool TDmGerar::executarAvulsos(const std::vector<const Layout*>& layouts, const QString& modulo,
+                               const QString& legendaModulo, const QString& logErro) {
+    resultados_.clear();
+    ExisteErro_ = false;
+    PararProgresso_ = 0;
+    sql_.clear();
+    log_.limpar();
+    if (pasta_.isEmpty() || !QDir().mkpath(pasta_) || !QFileInfo(pasta_).isWritable())
+        throw GeracaoError(
+            (QStringLiteral("Não é possível gravar na pasta de saída: ") + pasta_).toStdString());
+    selecao_.clear();
+    for (const Layout* l : layouts)
+        selecao_[std::string(l->nome)] = true;
+    Execucao execucao(sessao_, contexto_, log_, progresso_, PararProgresso_);
+    execucao.leitura();
+    auto salvarLog = [&] {
+        if (sessao_.pastaDados.isEmpty()) return;
+        QDir().mkpath(sessao_.pastaDados);
+        log_.salvar(QDir(sessao_.pastaDados).filePath(logErro));
+    };
+    for (const Layout* l : layouts) {
+        if (cancelado()) return false;
+        try {
+            gerar(*l, modulo, legendaModulo, execucao);
+        } catch (const std::exception& e) {
+            log_.Gravar_Erro(QString::fromUtf8(l->nome.data(), static_cast<int>(l->nome.size())),
+                             QStringLiteral("A geração foi interrompida neste arquivo: ") +
+                                 QString::fromUtf8(e.what()),
+                             0,
+                             QStringLiteral("Corrija a causa indicada e gere o arquivo "
+                                            "novamente."));
+            salvarLog();
+            throw;
+        }
+    }
+    salvarLog();
+    return !cancelado();
+}
+
 // ------------------------------------------------------------------ journal lock
 
 void TDmGerar::TRAVA_DIARIO_ENTIDADE(const std::string& codAudesp) {

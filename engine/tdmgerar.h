@@ -82,6 +82,11 @@ public:
 
     // The whole run: the module operations in catalogue order. Answers false when cancelled.
     bool executar();
+    // A run of files outside the monthly catalogue (the daily tender files): each layout in
+    // turn under the module's name, one error log saved as 'logErro' in the data folder.
+    // Answers false when cancelled.
+    bool executarAvulsos(const std::vector<const Layout*>& layouts, const QString& modulo,
+                         const QString& legendaModulo, const QString& logErro);
     // `PararProgresso` := 1, from the cancel button or a signal, on any thread; the running
     // generator closes its file as interrupted at its next row.
     void cancelar() { PararProgresso_ = 1; }

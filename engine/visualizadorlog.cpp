@@ -39,6 +39,11 @@ const std::vector<EntradaLog>& todasEntradasLog() {
         std::vector<EntradaLog> todas = entradasLog();
         todas.push_back(entrada(catalogo::Modulo::Tributario, "TRB", "Módulo Tributário",
                                 "do Módulo Tributário."));
+        todas.push_back({catalogo::Modulo::Licitacoes, QStringLiteral("LID"),
+                         QStringLiteral("Movimento Diário de Licitações"),
+                         QString::fromLatin1(kLogLicitacoesDiario),
+                         QStringLiteral("Não existe(m) erro(s) para a última geração de "
+                                        "arquivos\rdo Movimento Diário de Licitações.")});
         return todas;
     }();
     return lista;

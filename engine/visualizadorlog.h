@@ -14,6 +14,9 @@
 
 namespace kavro::engine {
 
+// The log of the daily tender files, kept apart from the monthly tender log.
+inline constexpr const char* kLogLicitacoesDiario = "ERROLOG_LIC_DIARIO.XML";
+
 struct EntradaLog {
     catalogo::Modulo modulo;
     QString sigla;         // "CAD", as the command line names it
@@ -24,7 +27,8 @@ struct EntradaLog {
 
 // The nine entries, in menu order (Folha and Tributário save logs but have no entry).
 const std::vector<EntradaLog>& entradasLog();
-// Every module whose run saves a log with findings: the menu's nine, then Tributário ("TRB").
+// Every module whose run saves a log with findings: the menu's nine, then Tributário ("TRB")
+// and the daily tender files ("LID").
 const std::vector<EntradaLog>& todasEntradasLog();
 // The entry of a module code ("CAD", "TRB", case ignored) among all of them; nullptr when none.
 const EntradaLog* entradaLog(const QString& sigla);

@@ -23,6 +23,7 @@ const std::vector<Command>& commands();
 int runDemo(const std::vector<std::string>& args);
 int runInfo(const std::vector<std::string>& args);
 int runGerar(const std::vector<std::string>& args);
+int runDiario(const std::vector<std::string>& args);
 int runArquivos(const std::vector<std::string>& args);
 int runLog(const std::vector<std::string>& args);
 int runTrava(const std::vector<std::string>& args);

@@ -41,6 +41,20 @@ const std::vector<Command>& commands() {
          "                      arquivos que a geração substitui são guardados antes numa\n"
          "                      pasta datada ao lado dela\n",
          runGerar},
+        {"diario",
+         "diario --ini KOLV.INI --entidade 001 --de DD/MM/AAAA --ate DD/MM/AAAA [--reenvio] "
+         "[--arquivos A,B] [--saida PASTA]",
+         "Gera os arquivos diários de licitações (NumeroLicitacao, Licitacao e\n"
+         "DadosComplementaresLicitacao) das licitações com edital no período ou marcadas\n"
+         "para o mês da data inicial.\n"
+         "  --entidade 001      número da entidade (veja kavro-cli info)\n"
+         "  --de DD/MM/AAAA     data inicial\n"
+         "  --ate DD/MM/AAAA    data final\n"
+         "  --reenvio           só as licitações marcadas para o mês da data inicial\n"
+         "  --arquivos A,B      só estes arquivos, com ou sem \".txt\"\n"
+         "  --saida PASTA       pasta dos arquivos (padrão: a pasta do Gerador Diário)\n"
+         "Os achados ficam num log próprio (kavro-cli log --modulo LID).\n",
+         runDiario},
         {"arquivos",
          "arquivos [--remessa mensal|abertura|encerramento|reenvio] [--tipo-entidade N]",
          "Lista os arquivos da remessa por módulo, marcando os do tipo de remessa.\n"
@@ -48,10 +62,12 @@ const std::vector<Command>& commands() {
          "  --tipo-entidade N   tipo da entidade (padrão 1)\n",
          runArquivos},
         {"log",
-         "log --ini KOLV.INI [--modulo CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT|TRB [--pdf ARQUIVO]]",
+         "log --ini KOLV.INI [--modulo CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT|TRB|LID [--pdf "
+         "ARQUIVO]]",
          "Mostra o log de erros da última geração ou verificação de um módulo; sem --modulo,\n"
          "uma linha por módulo com a data do log e a quantidade de erros.\n"
-         "  --modulo MOD        CAD, PLA, CON, LIC, TES, PAT, OBR, CTR, INT ou TRB\n"
+         "  --modulo MOD        CAD, PLA, CON, LIC, TES, PAT, OBR, CTR, INT, TRB ou LID (o\n"
+         "                      movimento diário de licitações)\n"
          "  --pdf ARQUIVO       grava o relatório do log em PDF\n",
          runLog},
         {"trava", "trava --ini KOLV.INI --entidade 001 [--ate MM | --liberar]",

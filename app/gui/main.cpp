@@ -10,6 +10,7 @@
 #include "modules/cadastros/ui/janelasleis.h"
 #include "modules/cadastros/ui/janelasorgaos.h"
 #include "modules/cadastros/ui/janelaspessoas.h"
+#include "modules/licitacoes/ui/janelaslicitacoes.h"
 #include "modules/planejamento/ui/janelasfontes.h"
 #include "modules/planejamento/ui/janelasppa.h"
 #include "modules/planejamento/verificacaofontes.h"
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
     principal.adicionarBotao(QStringLiteral("Gerador - SIMAM"), QStringLiteral("Gerador  Mensal "),
                              [&dm, abrirLog](QWidget* parent) {
                                  engine::ui::TFrmGeraArquivos janela(*dm, parent);
+                                 janela.setAbrirLicitacoes([&dm](QWidget* p) {
+                                     licitacoes::ui::abrirLicitacaoEnvioMes(*dm, p);
+                                 });
                                  janela.setAbrirLog([abrirLog](QWidget* p, const std::string& log) {
                                      for (const auto& e : engine::entradasLog())
                                          if (e.arquivo.toStdString() == log) abrirLog(p, e);
@@ -160,6 +164,7 @@ int main(int argc, char** argv) {
     cadastros::ui::registrarJanelasOrgaos(principal, *dm);
     planejamento::ui::registrarJanelasFontes(principal, *dm);
     planejamento::ui::registrarJanelasPpa(principal, *dm);
+    licitacoes::ui::registrarJanelasLicitacoes(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
     // The court's sources: unrelated application codes, and a standard table older than the
     // exercise's remittances (brought up to date at once).

@@ -6,6 +6,8 @@
 #include "modules/cadastros/ui/frmleisdiversas.h"
 #include "modules/cadastros/ui/frmlocpessoaam.h"
 #include "modules/cadastros/ui/frmpessoaam.h"
+#include "modules/licitacoes/ui/frmempenhosweb.h"
+#include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
 #include "modules/planejamento/ui/frmacao.h"
 #include "modules/planejamento/ui/frmacaoapura.h"
 #include "modules/planejamento/ui/frmindicadorexercicioanterior.h"
@@ -201,6 +203,15 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         ok = fotoDe(tipos, d, QStringLiteral("escolha-unidade-medida")) && ok;
         pui::TFrmTipoNaturIndicador natureza(&principal);
         ok = fotoDe(natureza, d, QStringLiteral("escolha-tipo-indicador")) && ok;
+    }
+    {
+        namespace lui = licitacoes::ui;
+        lui::TFrmLicitacaoEnvioMes envioMes(dm, &principal);
+        ok = fotoDe(envioMes, d, QStringLiteral("licitacoes-envio-mes")) && ok;
+        lui::TFrmEmpenhosWeb diario(dm, &principal);
+        ok = fotoDe(diario, d, QStringLiteral("gerador-diario")) && ok;
+        diario.paginas()->setCurrentIndex(1);
+        ok = fotoDe(diario, d, QStringLiteral("gerador-diario-selecao")) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -82,6 +82,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherAlteracoesOrcamento({*c, o, o.ano});
         preencherTesourariaSelecoes({*c, o, o.ano});
         preencherConvenios({*c, o, o.ano});
+        preencherLicitacoes({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);

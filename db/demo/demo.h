@@ -75,6 +75,9 @@ void preencherEmpenhos(const DemoContexto& contexto);
 // The settled items, the settlements' descriptions and the tender's winners that the
 // updater's quantity tables read; after the commitments.
 void preencherSelecoesLiquidacao(const DemoContexto& contexto);
+// The city hall's tenders and what the procurement files read of them; after the suppliers,
+// the products, the agreements and the commissions' acts.
+void preencherLicitacoes(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 // The court's standard sources the demo uses, the application codes related to them and the
 // LDO annexes of the exercise.

@@ -109,6 +109,11 @@ void TFrmGeraArquivos::setAbrirLog(
     abrirLog_ = std::move(abrir);
 }
 
+void TFrmGeraArquivos::setAbrirLicitacoes(std::function<void(QWidget* parent)> abrir) {
+    abrirLicitacoes_ = std::move(abrir);
+    btLicitacoes_->setEnabled(static_cast<bool>(abrirLicitacoes_));
+}
+
 QWidget* TFrmGeraArquivos::montarPaginaGerador() {
     auto* pagina = new QWidget;
     auto* v = new QVBoxLayout(pagina);
@@ -219,9 +224,13 @@ QWidget* TFrmGeraArquivos::montarSelecao() {
     cbPacote_ = new QComboBox;
     cbPacote_->addItems({QStringLiteral("ENVIO NORMAL"), QStringLiteral("REENVIO DE LICITAÇÃO")});
     btLicitacoes_ = new QPushButton(QStringLiteral("&Licitações"));
-    // The tender choice of the re-send lives in its own window, not part of this program yet.
+    // The tender choice of the re-send lives in its own window, wired by the program.
     btLicitacoes_->setEnabled(false);
+    btLicitacoes_->setAutoDefault(false);
     btLicitacoes_->hide();
+    connect(btLicitacoes_, &QPushButton::clicked, this, [this] {
+        if (abrirLicitacoes_) abrirLicitacoes_(this);
+    });
     g->addWidget(kavro::ui::rotulo(QStringLiteral("&Entidade"), cbEnt_), 2, 0);
     g->addWidget(kavro::ui::rotulo(QStringLiteral("&Mês de Referência"), cbMes_), 2, 1);
     g->addWidget(kavro::ui::rotulo(QStringLiteral("&Tipo de Pacote Mensal"), cbPacote_), 2, 2, 1,

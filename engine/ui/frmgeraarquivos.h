@@ -50,6 +50,10 @@ public:
     // viewer here. Without it the menu's entries stay disabled.
     void setAbrirLog(std::function<void(QWidget* parent, const std::string& logErro)> abrir);
 
+    // Opens the window that marks the tenders of a re-send ("&Licitações"); the program wires
+    // it here. Without it the button stays disabled.
+    void setAbrirLicitacoes(std::function<void(QWidget* parent)> abrir);
+
     // The run behind "&Gerar Arquivos".
     void gerarArquivos();
     // "Cancela&r": stops a run, or closes the window when none is active.
@@ -73,6 +77,7 @@ public:
     QTableView* grade() const { return grade_; }
     QToolButton* botaoLog() const { return btLog_; }
     QPushButton* botaoGerar() const { return btGerar_; }
+    QPushButton* botaoLicitacoes() const { return btLicitacoes_; }
     QPushButton* botaoCancelar() const { return btCancelar_; }
     QStackedWidget* paginas() const { return paginas_; }
     TDmGerar& gerador() { return *g_; }
@@ -136,6 +141,7 @@ private:
     std::map<std::string, QCheckBox*, std::less<>> caixas_;
     std::map<int, QCheckBox*> grupos_;
     std::function<void(QWidget*, const std::string&)> abrirLog_;
+    std::function<void(QWidget*)> abrirLicitacoes_;
 };
 
 } // namespace kavro::engine::ui

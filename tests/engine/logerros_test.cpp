@@ -104,8 +104,9 @@ TEST(VisualizadorLog, NoveEntradasComSeusArquivosEMensagens) {
     // The command line reaches the tax module's log too, though the menu has no entry for it.
     ASSERT_NE(entradaLog("trb"), nullptr);
     EXPECT_EQ(entradaLog("TRB")->arquivo, "ERROLOG_TRB.XML");
-    EXPECT_EQ(todasEntradasLog().size(), 10u);
-    EXPECT_EQ(siglasLog(), "CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT|TRB");
+    EXPECT_EQ(todasEntradasLog().size(), 11u);
+    EXPECT_EQ(entradaLog("lid")->arquivo, "ERROLOG_LIC_DIARIO.XML");
+    EXPECT_EQ(siglasLog(), "CAD|PLA|CON|LIC|TES|PAT|OBR|CTR|INT|TRB|LID");
     EXPECT_EQ(entradaLog("FOL"), nullptr);
 }
 

@@ -1,6 +1,7 @@
 // "EmpenhoXLicitacao": the tender behind each commitment of the month.
 
 #include "engine/layout.h"
+#include "engine/modalidade.h"
 #include "modules/contabil/consultas_empenho.h"
 
 namespace kavro::contabil {
@@ -8,21 +9,13 @@ namespace {
 
 using namespace engine;
 
-// The commitment keeps the modality as free text; the first pattern that matches decides.
 const bool registrado = registrarLayout({
     .nome = "EmpenhoXLicitacao",
     .legenda = QStringLiteral("Empenho X Licitação"),
     .consulta = std::string("SELECT DISTINCT P.NEMPG, EXTRACT(YEAR FROM P.DATAE) AS ANOEMP,"
                             " E.CODAUDESP AS ENTIDADE_EMPENHO, F.CODAUDESP AS ENTIDADE_LICITACAO,"
-                            " L.NUMPRO, L.ANO AS ANO_LICITACAO,"
-                            " CASE WHEN P.LICIT LIKE '%CONVITE%' THEN '1'"
-                            "  WHEN P.LICIT LIKE '%TOMADA%' THEN '2'"
-                            "  WHEN P.LICIT LIKE '%CONCORR%' THEN '3'"
-                            "  WHEN P.LICIT LIKE '%CONCURSO%' THEN '4'"
-                            "  WHEN P.LICIT LIKE '%LEILÃO%' THEN '5'"
-                            "  WHEN P.LICIT LIKE '%PREGÃO%' THEN '6'"
-                            "  WHEN P.LICIT LIKE '%DISPEN%' THEN '7'"
-                            "  WHEN P.LICIT LIKE '%INEXIGIB%' THEN '8' END AS MODALI") +
+                            " L.NUMPRO, L.ANO AS ANO_LICITACAO, " +
+                            sqlModalidade("P.LICIT") + " AS MODALI") +
                 kEmpenhoFichaEntidade +
                 " INNER JOIN CADLICITACAO CL ON CL.NLICITACAO = P.NUMLIC"
                 " INNER JOIN CADLIC L ON L.NUMLIC = CL.NUMLIC"

@@ -102,6 +102,26 @@ std::string semRetorno(QString s) {
     return s.replace(QChar('\r'), QStringLiteral("\\r")).toStdString();
 }
 
+// KAVRO_GOLDEN_ACEITAR=1 writes what the run produced as the case's expected files (a new
+// case's first draft, to be read line by line against the court's table before committing).
+bool aceitar() {
+    return qEnvironmentVariableIntValue("KAVRO_GOLDEN_ACEITAR") == 1;
+}
+
+void gravarTexto(const std::filesystem::path& p, const std::string& texto) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << texto;
+}
+
+// The court's bytes back as the repository keeps them: UTF-8, one record a line.
+std::string arquivoDoRepositorio(const QByteArray& bytes) {
+    std::string r = cp1252ToUtf8(bytes.toStdString());
+    std::string sem;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (!(r[i] == '\r' && i + 1 < r.size() && r[i + 1] == '\n')) sem.push_back(r[i]);
+    return sem;
+}
+
 class Golden : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
@@ -155,6 +175,11 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
     for (const auto& a : arquivos) {
         const auto esperado = caso.pasta / "esperado" / (a + ".txt");
         const QString escrito = g.pasta() + QString::fromStdString(a) + ".txt";
+        if (aceitar() && QFile::exists(escrito)) {
+            QFile f(escrito);
+            f.open(QIODevice::ReadOnly);
+            gravarTexto(esperado, arquivoDoRepositorio(f.readAll()));
+        }
         if (!std::filesystem::exists(esperado)) {
             EXPECT_FALSE(QFile::exists(escrito)) << a << " não devia ser gerado";
             continue;
@@ -172,6 +197,7 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
                        semRetorno(e.DESCRICAO) + "|" + semRetorno(e.RESOLVER) + "\n";
     }
     const auto esperados = caso.pasta / "achados.txt";
+    if (aceitar() && !achados.empty()) gravarTexto(esperados, achados);
     EXPECT_EQ(achados, std::filesystem::exists(esperados) ? lerTexto(esperados) : std::string());
 
     const auto resultados = caso.pasta / "resultado.txt";

@@ -1,0 +1,43 @@
+#pragma once
+// The tenders' send marks (`CADLIC.ENVIOTCE`): the month in which a tender is sent to the
+// court when it is not the month of its notice, and the open tenders of earlier exercises
+// marked "00" for the opening remittance.
+
+#include "shell/db/connection.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kavro::licitacoes {
+
+struct LicitacaoEnvio {
+    int NUMLIC = 0;
+    QString PROCLIC;
+    int NUMPRO = 0;
+    int ANO = 0;
+    QString MODALIDADE; // the modality's name from `MODLIC`
+    QString ENVIOTCE;
+    std::optional<db::Date> DATAE;
+    int EMPRESA = 0;
+    QString SITUACAO; // "Homologada" or "Em Andamento"
+    QString DISCR;
+};
+
+// The modality's name of the suite's code ('PP01' "PREGÃO PRESENCIAL" ...); empty when unknown.
+QString nomeModalidade(const QString& modlic);
+
+// The open tenders (status 0 to 3): noticed up to the exercise, or, for the opening
+// remittance's list, only before it; sorted by modality, number and year.
+std::vector<LicitacaoEnvio> lerLicitacoesEnvio(db::Connection& conexao, bool soAnteriores);
+
+// The send month as typed: empty stays empty, 1 to 12 becomes "01" to "12"; anything else is
+// refused (nullopt).
+std::optional<QString> mesEnvio(const QString& digitado);
+inline const QString kMesInvalido = QStringLiteral("O Mês deve ser entre 1 e 12");
+
+// Writes the tender's send month at once (empty: no month).
+void gravarMesEnvio(db::Connection& conexao, int numlic, const QString& mes);
+
+} // namespace kavro::licitacoes

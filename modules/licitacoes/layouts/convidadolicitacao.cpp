@@ -1,0 +1,27 @@
+// "ConvidadoLicitacao": the suppliers invited to the month's invitation tenders.
+
+#include "engine/layout.h"
+#include "modules/licitacoes/licitacoes_comum.h"
+
+namespace kavro::licitacoes {
+namespace {
+
+using namespace engine;
+
+const bool registrado = registrarLayout({
+    .nome = "ConvidadoLicitacao",
+    .legenda = QStringLiteral("Convidado Licitação"),
+    .consulta = Consulta([](const ContextoRemessa& contexto) {
+        return "SELECT DISTINCT " + colunasLicitacao() +
+               ", A.NUMLIC, C.CODTIP, C.INSMF, A.DTREAL"
+               " FROM CADLIC A INNER JOIN PROLICS E ON E.NUMLIC = A.NUMLIC"
+               " INNER JOIN DESFOR C ON C.CODIF = E.CODIF WHERE " +
+               daEntidade() + " AND " + ultimaSessao("E") + " AND A.LICIT LIKE '%CONVITE%' AND " +
+               licitacoesDoMes(contexto) + " ORDER BY 2, 1, 5, 8";
+    }),
+    .campos = {identificacao(), S("tpDocumento", 2, tipoDocumento()),
+               S("nrDocumento", 15, documento()), DTRACO("dtRealizacao", 10, "DTREAL")},
+});
+
+} // namespace
+} // namespace kavro::licitacoes

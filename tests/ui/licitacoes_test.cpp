@@ -1,0 +1,140 @@
+// The tender windows: the send month saved at once and refused outside 1 to 12, the daily
+// generator's run and refusal, the monthly generator's "&Licitações" and the buttons of the
+// main window.
+
+#include "engine/ui/frmgeraarquivos.h"
+#include "modules/licitacoes/ui/frmempenhosweb.h"
+#include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
+#include "modules/licitacoes/ui/janelaslicitacoes.h"
+#include "shell/cp1252.h"
+#include "shell/ui/frmprincipal.h"
+#include "shell/ui/legenda.h"
+#include "tests/support/testdatabase.h"
+#include "tests/ui/sessaoteste.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace kavro;
+using namespace kavro::licitacoes;
+namespace lui = kavro::licitacoes::ui;
+using kavro::test::MensagensGravadas;
+using kavro::test::SessaoTeste;
+
+namespace {
+
+std::string ler(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void licitacoesDeMarco(db::Connection& c) {
+    const auto golden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden";
+    db::runScript(c, utf8ToCp1252(ler(golden / "base.sql")));
+    db::runScript(c, utf8ToCp1252(ler(golden / "comum" / "licitacoes.sql")));
+}
+
+std::string envio(db::Connection& c, int numlic) {
+    auto q = c.query("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = ?", {std::int64_t{numlic}});
+    return q.next() && !q.isNull(0) ? q.text(0) : "<null>";
+}
+
+TEST(JanelaEnvioMes, OMesAceitoEGravadoNaHoraEOForaDe1A12Recusado) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao(licitacoesDeMarco);
+    lui::TFrmLicitacaoEnvioMes w(sessao.dm());
+    int linha = -1;
+    for (int i = 0; i < int(w.linhas().size()); ++i)
+        if (w.linhas()[std::size_t(i)].NUMLIC == 501) linha = i;
+    ASSERT_GE(linha, 0);
+    auto& c = *sessao.dm().Conexao();
+
+    EXPECT_TRUE(w.definirMes(linha, QStringLiteral("7")));
+    EXPECT_EQ(envio(c, 501), "07");
+    EXPECT_EQ(w.linhas()[std::size_t(linha)].ENVIOTCE, QStringLiteral("07"));
+
+    for (const char* errado : {"13", "0", "7a"}) {
+        mensagens.vistas.clear();
+        EXPECT_FALSE(w.definirMes(linha, QString::fromLatin1(errado))) << errado;
+        ASSERT_EQ(mensagens.vistas.size(), 1u) << errado;
+        EXPECT_EQ(mensagens.vistas[0].texto, QStringLiteral("O Mês deve ser entre 1 e 12"));
+        EXPECT_EQ(mensagens.vistas[0].titulo, QStringLiteral("Aviso"));
+        EXPECT_EQ(envio(c, 501), "07") << errado;
+    }
+    // An empty month takes the mark away.
+    EXPECT_TRUE(w.definirMes(linha, QString()));
+    EXPECT_EQ(envio(c, 501), "<null>");
+
+    // The search keeps the tenders whose process begins with the text typed.
+    w.processo()->setText(QStringLiteral("000005"));
+    w.pesquisar();
+    ASSERT_EQ(w.linhas().size(), 1u);
+    EXPECT_EQ(w.linhas()[0].NUMLIC, 501);
+}
+
+TEST(JanelaGeradorDiario, GeraOsArquivosERecusaOReenvioSemLicitacoes) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao(licitacoesDeMarco);
+    test::TempDir saida;
+    lui::TFrmEmpenhosWeb w(sessao.dm());
+    ASSERT_GE(w.entidade()->count(), 1);
+    w.entidade()->setCurrentIndex(0);
+    w.dataInicial()->setDate(QDate(2024, 3, 1));
+    w.dataFinal()->setDate(QDate(2024, 3, 31));
+    w.pasta()->setText(QString::fromStdString(saida.path().string()) + "/");
+
+    EXPECT_TRUE(w.gerar());
+    for (const char* a :
+         {"NumeroLicitacao.txt", "Licitacao.txt", "DadosComplementaresLicitacao.txt"})
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(saida.file(a)))) << a;
+    EXPECT_EQ(w.resultado().STATUS, kDiarioComErros);
+    EXPECT_TRUE(mensagens.mostrou(
+        QStringLiteral("Arquivo gerado com erro! \rVerifique o relatório de Log de erros.")));
+
+    mensagens.vistas.clear();
+    w.tipoPacote()->setCurrentIndex(1);
+    w.dataInicial()->setDate(QDate(2024, 4, 1));
+    w.dataFinal()->setDate(QDate(2024, 4, 30));
+    EXPECT_FALSE(w.gerar());
+    EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Não existe licitação configurada para o Tipo de "
+                                                 "Pacote \"REENVIO DE LICITAÇÃO\" neste mês.")));
+}
+
+TEST(JanelasLicitacoes, OsBotoesDaJanelaPrincipalEODoGeradorMensal) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao(licitacoesDeMarco);
+    TFrmPrincipalKAVRO principal(sessao.dm());
+    lui::registrarJanelasLicitacoes(principal, sessao.dm());
+    auto grupoDe = [&](const QString& legenda) {
+        for (auto* b : principal.barraSimAm()->findChildren<QToolButton*>())
+            if (kavro::ui::legendaDe(*b) == legenda)
+                return principal.barraSimAm()->itemText(
+                    principal.barraSimAm()->indexOf(b->parentWidget()));
+        return QStringLiteral("<nenhum>");
+    };
+    EXPECT_EQ(grupoDe(QStringLiteral("Enviar Licitação  ")), QStringLiteral("Módulo Licitações"));
+    EXPECT_EQ(grupoDe(QStringLiteral("Gerador Diário   ")), QStringLiteral("Gerador - SIMAM"));
+
+    engine::ui::TFrmGeraArquivos gerador(sessao.dm());
+    EXPECT_FALSE(gerador.botaoLicitacoes()->isEnabled());
+    int aberturas = 0;
+    gerador.setAbrirLicitacoes([&](QWidget*) { ++aberturas; });
+    gerador.tipoPacote()->setCurrentIndex(1);
+    EXPECT_FALSE(gerador.botaoLicitacoes()->isHidden());
+    gerador.botaoLicitacoes()->click();
+    EXPECT_EQ(aberturas, 1);
+}
+
+} // namespace
