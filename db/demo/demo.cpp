@@ -81,7 +81,9 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherLoa({*c, o, o.ano});
         preencherAlteracoesOrcamento({*c, o, o.ano});
         preencherTesourariaSelecoes({*c, o, o.ano});
+        preencherPatrimonio({*c, o, o.ano});
     }
+    escreverTabelasPatrimonio(r.exercicio.parent_path());
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);
         preencherExercicio({*c, o, o.ano - 1});

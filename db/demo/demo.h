@@ -86,5 +86,10 @@ void preencherLoa(const DemoContexto& contexto);
 // budget law's authorisations for additional credits; after the acts, the budget and the
 // revenue allocations.
 void preencherAlteracoesOrcamento(const DemoContexto& contexto);
+// The assets, vehicles and fuel stock; after the sequence and selection demos, whose assets,
+// vehicles and requisitions it completes.
+void preencherPatrimonio(const DemoContexto& contexto);
+// The court's asset tables that the asset files read from the data folder.
+void escreverTabelasPatrimonio(const std::filesystem::path& pastaDados);
 
 } // namespace kavro::demo
