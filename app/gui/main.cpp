@@ -11,6 +11,7 @@
 #include "modules/cadastros/ui/janelasorgaos.h"
 #include "modules/cadastros/ui/janelaspessoas.h"
 #include "modules/licitacoes/ui/janelaslicitacoes.h"
+#include "modules/patrimonio/ui/janelaspatrimonio.h"
 #include "modules/planejamento/ui/janelasfontes.h"
 #include "modules/planejamento/ui/janelasppa.h"
 #include "modules/planejamento/verificacaofontes.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
     planejamento::ui::registrarJanelasFontes(principal, *dm);
     planejamento::ui::registrarJanelasPpa(principal, *dm);
     licitacoes::ui::registrarJanelasLicitacoes(principal, *dm);
+    patrimonio::ui::registrarJanelasPatrimonio(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
     // The court's sources: unrelated application codes, and a standard table older than the
     // exercise's remittances (brought up to date at once).

@@ -8,6 +8,7 @@
 #include "modules/cadastros/ui/frmpessoaam.h"
 #include "modules/licitacoes/ui/frmempenhosweb.h"
 #include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
+#include "modules/patrimonio/ui/frmrelacionartipobens.h"
 #include "modules/planejamento/ui/frmacao.h"
 #include "modules/planejamento/ui/frmacaoapura.h"
 #include "modules/planejamento/ui/frmindicadorexercicioanterior.h"
@@ -100,6 +101,17 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
     principal.resize(1366, 740);
     principal.show();
     bool ok = gravar(principal, d, QStringLiteral("principal"));
+    // The navigation stays centred on wide screens and fits the smallest one.
+    for (int largura : {1024, 1920}) {
+        principal.resize(largura, largura == 1024 ? 740 : 1000);
+        ok = gravar(principal, d, QStringLiteral("principal-") + QString::number(largura)) && ok;
+    }
+    principal.resize(1366, 740);
+    {
+        patrimonio::ui::TFrmRelacionarTipoBens tipos(dm.Conexao(), dm.config().dataFolder(),
+                                                     &principal);
+        ok = fotoDe(tipos, d, QStringLiteral("tipos-de-bem")) && ok;
+    }
 
     {
         engine::ui::TFrmGeraArquivos janela(dm, &principal);

@@ -83,7 +83,9 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherTesourariaSelecoes({*c, o, o.ano});
         preencherConvenios({*c, o, o.ano});
         preencherLicitacoes({*c, o, o.ano});
+        preencherPatrimonio({*c, o, o.ano});
     }
+    escreverTabelasPatrimonio(r.exercicio.parent_path());
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);
         preencherExercicio({*c, o, o.ano - 1});

@@ -92,5 +92,10 @@ void preencherAlteracoesOrcamento(const DemoContexto& contexto);
 // The agreements' registers, situations, amendments and opening counterparts; after the
 // sequences' agreement and the commitments' sources.
 void preencherConvenios(const DemoContexto& contexto);
+// The assets, vehicles and fuel stock; after the sequence and selection demos, whose assets,
+// vehicles and requisitions it completes.
+void preencherPatrimonio(const DemoContexto& contexto);
+// The court's asset tables that the asset files read from the data folder.
+void escreverTabelasPatrimonio(const std::filesystem::path& pastaDados);
 
 } // namespace kavro::demo

@@ -1,6 +1,8 @@
 #include "shell/ui/frmprincipal.h"
 
+#include "shell/ui/frmblocodenotas.h"
 #include "shell/ui/legenda.h"
+#include "shell/ui/navegacao.h"
 #include "shell/ui/tabulacao.h"
 
 #include "shell/apperror.h"
@@ -22,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #ifndef KAVRO_VERSION
 #define KAVRO_VERSION "0.0.0.0"
 #endif
@@ -29,10 +33,19 @@
 namespace kavro {
 namespace {
 
-const QString kGrupoGerador = QStringLiteral("Gerador - SIMAM");
-
 void emDesenvolvimento(QWidget*) {
     messages().show(MessageKind::Information, QStringLiteral("Em Desenvolvimento!"));
+}
+
+// A declared button whose window has not been attached: it says so, never does nothing.
+TFrmPrincipalKAVRO::Abrir versaoFutura(const char* janela) {
+    const QString texto = QStringLiteral("A janela \"") + QString::fromUtf8(janela) +
+                          QStringLiteral("\" virá em uma versão futura do KAVRO.");
+    return [texto](QWidget*) { messages().show(MessageKind::Information, texto); };
+}
+
+QString chave(const QString& grupo, const QString& legenda) {
+    return grupo + QChar(0x1f) + ui::legendaExibida(legenda);
 }
 
 QLabel* painelStatus(QStatusBar* barra, int largura) {
@@ -80,14 +93,7 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
     setCentralWidget(central);
 
     // The generator group comes first, so it is the open one at start.
-    adicionar(barraSimAm_, gruposSimAm_, kGrupoGerador, QString(), nullptr);
-    adicionarBotaoPca(QStringLiteral("Gerador TXT"), QStringLiteral("Gerador TXT"),
-                      emDesenvolvimento);
-    adicionarBotaoPca(QStringLiteral("Gerador TXT"), QStringLiteral("Log de Erros"),
-                      emDesenvolvimento);
-    adicionar(barraPca_, gruposPca_, QStringLiteral("Configurações"), QString(), nullptr);
-    adicionar(barraPca_, gruposPca_, QStringLiteral("Relacionamentos"), QString(), nullptr);
-    adicionar(barraPca_, gruposPca_, QStringLiteral("Cadastros"), QString(), nullptr);
+    declararBotoes();
 
     cliente_ = painelStatus(statusBar(), 320);
     exercicio_ = painelStatus(statusBar(), 110);
@@ -193,9 +199,50 @@ QToolButton* TFrmPrincipalKAVRO::adicionarBotaoPca(const QString& grupo, const Q
     return adicionar(barraPca_, gruposPca_, grupo, legenda, std::move(abrir));
 }
 
+void TFrmPrincipalKAVRO::declararBotoes() {
+    for (const auto& [barra, grupos, tabela] :
+         {std::tuple{barraSimAm_, &gruposSimAm_, ui::navegacaoSimAm()},
+          std::tuple{barraPca_, &gruposPca_, ui::navegacaoSimPca()}}) {
+        for (const ui::BotaoNavegacao& b : tabela) {
+            const QString grupo = QString::fromUtf8(b.grupo);
+            if (!b.legenda) {
+                criarBotao(barra, *grupos, grupo, QString(), nullptr);
+                continue;
+            }
+            QToolButton* botao = criarBotao(barra, *grupos, grupo, QString::fromUtf8(b.legenda),
+                                            versaoFutura(b.janela));
+            botao->setToolTip(QString::fromUtf8(b.dica));
+            if (b.oculto) botao->hide();
+        }
+    }
+    adicionarBotaoPca(QStringLiteral("Gerador TXT"), QStringLiteral("Gerador TXT"),
+                      emDesenvolvimento);
+    adicionarBotaoPca(QStringLiteral("Gerador TXT"), QStringLiteral("Log de Erros"),
+                      emDesenvolvimento);
+    adicionarBotao(QStringLiteral("Configurações"), QStringLiteral("Bloco de Notas  "),
+                   [this](QWidget* parent) {
+                       ui::TFrmBlocoDeNotas janela(dm_.ini(), parent);
+                       janela.exec();
+                   });
+}
+
 QToolButton* TFrmPrincipalKAVRO::adicionar(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
                                            const QString& grupo, const QString& legenda,
                                            Abrir abrir) {
+    if (!legenda.isNull()) {
+        const auto it = botoes_.find({barra, chave(grupo, legenda)});
+        if (it != botoes_.end()) {
+            if (abrir) *it->second.abrir = std::move(abrir);
+            return it->second.botao;
+        }
+    }
+    return criarBotao(barra, grupos, grupo, legenda, std::move(abrir));
+}
+
+QToolButton* TFrmPrincipalKAVRO::criarBotao(QToolBox* barra,
+                                            std::map<QString, QVBoxLayout*>& grupos,
+                                            const QString& grupo, const QString& legenda,
+                                            Abrir abrir) {
     auto it = grupos.find(grupo);
     if (it == grupos.end()) {
         auto* folha = new QWidget;
@@ -212,8 +259,10 @@ QToolButton* TFrmPrincipalKAVRO::adicionar(QToolBox* barra, std::map<QString, QV
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setMinimumHeight(40);
     it->second->addWidget(b);
-    connect(b, &QToolButton::clicked, this, [this, abrir = std::move(abrir)] {
-        if (abrir) abrir(this);
+    auto acao = std::make_shared<Abrir>(std::move(abrir));
+    botoes_[{barra, chave(grupo, legenda)}] = {b, acao};
+    connect(b, &QToolButton::clicked, this, [this, acao] {
+        if (*acao) (*acao)(this);
     });
     return b;
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 
 class QLabel;
 class QToolBox;
@@ -28,8 +30,9 @@ public:
     explicit TFrmPrincipalKAVRO(TDM& dm, QWidget* parent = nullptr);
     ~TFrmPrincipalKAVRO() override;
 
-    // A button of the "SIM-AM" navigation bar; the group is created on first use, in the
-    // order of the calls. Answers the button (its caption may use "\n" for two lines).
+    // Attaches 'abrir' to the declared button of the "SIM-AM" bar with this group and caption
+    // (ui/navegacao.h; the caption's padding does not matter) and answers it. A button the
+    // table does not declare is added at the end of its group, the group made on first use.
     QToolButton* adicionarBotao(const QString& grupo, const QString& legenda, Abrir abrir);
     // The same on the "SIM-PCA" page.
     QToolButton* adicionarBotaoPca(const QString& grupo, const QString& legenda, Abrir abrir);
@@ -60,6 +63,9 @@ public:
 private:
     QToolButton* adicionar(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
                            const QString& grupo, const QString& legenda, Abrir abrir);
+    QToolButton* criarBotao(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
+                            const QString& grupo, const QString& legenda, Abrir abrir);
+    void declararBotoes();
     QWidget* montarPagina(QToolBox*& barra);
     QWidget* montarFundo();
     void preencherStatus();
@@ -70,6 +76,12 @@ private:
     QToolBox* barraSimAm_;
     QToolBox* barraPca_;
     std::map<QString, QVBoxLayout*> gruposSimAm_, gruposPca_;
+    // Every button by bar, group and shown caption, with the action it runs.
+    struct Botao {
+        QToolButton* botao;
+        std::shared_ptr<Abrir> abrir;
+    };
+    std::map<std::pair<QToolBox*, QString>, Botao> botoes_;
     QLabel *cliente_, *exercicio_, *versao_, *relogio_;
     QTimer* timer_;
     QWidget* areaCentral_;

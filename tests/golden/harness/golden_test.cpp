@@ -150,6 +150,13 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
     sessao.conexao = c;
     sessao.exercicio = valor("exercicio", "2024");
     sessao.pastaDados = QString::fromStdString(out.file("dados"));
+    // The court's tables that the case puts in the data folder.
+    if (std::filesystem::exists(caso.pasta / "tabelas")) {
+        std::filesystem::create_directories(out.file("dados"));
+        for (const auto& f : std::filesystem::directory_iterator(caso.pasta / "tabelas"))
+            std::filesystem::copy_file(f.path(), std::filesystem::path(out.file("dados")) /
+                                                     f.path().filename());
+    }
     // The court's chart-of-accounts database, made on first use with the case's "pcasp.sql".
     std::unique_ptr<test::TestDatabase> pcasp;
     std::shared_ptr<db::Connection> conexaoPcasp;

@@ -1,0 +1,16 @@
+// "EntradaExtraCombustivel": the suite keeps no fuel received outside the budget; the court
+// receives the file empty.
+
+#include "engine/layout.h"
+
+namespace kavro::controle {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "EntradaExtraCombustivel",
+    .legenda = QStringLiteral("Entrada Extra Combustível"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::controle

@@ -1,0 +1,16 @@
+// "SaidaExtraCombustivel": the suite keeps no fuel issued outside the budget; the court
+// receives the file empty.
+
+#include "engine/layout.h"
+
+namespace kavro::controle {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "SaidaExtraCombustivel",
+    .legenda = QStringLiteral("Saída Extra Combustível"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::controle

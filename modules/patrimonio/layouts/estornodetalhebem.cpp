@@ -1,0 +1,13 @@
+// "EstornoDetalheBem": the suite keeps no reversals of asset details; the court's file always
+// holds its single line of zero codes.
+
+#include "modules/patrimonio/linha_sem_estorno.h"
+
+namespace kavro::patrimonio {
+namespace {
+
+const bool registrado = engine::registrarLayout(
+    layoutSemEstorno("EstornoDetalheBem", QStringLiteral("Estorno Detalhe Bem")));
+
+} // namespace
+} // namespace kavro::patrimonio
