@@ -81,7 +81,10 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherLoa({*c, o, o.ano});
         preencherAlteracoesOrcamento({*c, o, o.ano});
         preencherTesourariaSelecoes({*c, o, o.ano});
+        preencherPagamentos({*c, o, o.ano});
+        preencherTiposDocFinanceiro({*c, o, o.ano});
     }
+    gravarLeiDiarias(r.exercicio.parent_path(), o.ano);
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);
         preencherExercicio({*c, o, o.ano - 1});
