@@ -10,6 +10,7 @@
 #include "modules/cadastros/ui/janelasleis.h"
 #include "modules/cadastros/ui/janelasorgaos.h"
 #include "modules/cadastros/ui/janelaspessoas.h"
+#include "modules/contabil/ui/janelascontabil.h"
 #include "modules/planejamento/ui/janelasfontes.h"
 #include "modules/planejamento/ui/janelasppa.h"
 #include "modules/planejamento/verificacaofontes.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     cadastros::ui::registrarJanelasOrgaos(principal, *dm);
     planejamento::ui::registrarJanelasFontes(principal, *dm);
     planejamento::ui::registrarJanelasPpa(principal, *dm);
+    contabil::ui::registrarJanelasContabil(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
     // The court's sources: unrelated application codes, and a standard table older than the
     // exercise's remittances (brought up to date at once).

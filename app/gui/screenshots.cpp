@@ -6,6 +6,11 @@
 #include "modules/cadastros/ui/frmleisdiversas.h"
 #include "modules/cadastros/ui/frmlocpessoaam.h"
 #include "modules/cadastros/ui/frmpessoaam.h"
+#include "modules/contabil/ui/frmchequeop.h"
+#include "modules/contabil/ui/frmportaltransparencia.h"
+#include "modules/contabil/ui/frmreceitas.h"
+#include "modules/contabil/ui/frmtransferencia.h"
+#include "modules/contabil/ui/paginatipodoc.h"
 #include "modules/planejamento/ui/frmacao.h"
 #include "modules/planejamento/ui/frmacaoapura.h"
 #include "modules/planejamento/ui/frmindicadorexercicioanterior.h"
@@ -201,6 +206,18 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         ok = fotoDe(tipos, d, QStringLiteral("escolha-unidade-medida")) && ok;
         pui::TFrmTipoNaturIndicador natureza(&principal);
         ok = fotoDe(natureza, d, QStringLiteral("escolha-tipo-indicador")) && ok;
+    }
+    {
+        namespace cui = contabil::ui;
+        cui::TFrmTransferencia transferencias(dm, &principal);
+        ok = fotoDe(transferencias, d, QStringLiteral("contabil-transferencias")) && ok;
+        cui::TFrmChequeOP cheques(dm, &principal);
+        cheques.pagina().mostrarTipos();
+        ok = fotoDe(cheques, d, QStringLiteral("contabil-cheques-op")) && ok;
+        cui::TFrmReceitas receitas(dm, &principal);
+        ok = fotoDe(receitas, d, QStringLiteral("contabil-receitas")) && ok;
+        cui::TFrmPortalTransparencia portal(dm, &principal);
+        ok = fotoDe(portal, d, QStringLiteral("contabil-portal-transparencia")) && ok;
     }
     return ok ? 0 : 1;
 }
