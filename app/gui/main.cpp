@@ -12,6 +12,7 @@
 #include "modules/cadastros/ui/janelaspessoas.h"
 #include "modules/licitacoes/ui/janelaslicitacoes.h"
 #include "modules/patrimonio/ui/janelaspatrimonio.h"
+#include "modules/contabil/ui/janelascontabil.h"
 #include "modules/planejamento/ui/janelasfontes.h"
 #include "modules/planejamento/ui/janelasppa.h"
 #include "modules/planejamento/verificacaofontes.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     planejamento::ui::registrarJanelasPpa(principal, *dm);
     licitacoes::ui::registrarJanelasLicitacoes(principal, *dm);
     patrimonio::ui::registrarJanelasPatrimonio(principal, *dm);
+    contabil::ui::registrarJanelasContabil(principal, *dm);
     if (fotos) return gui::fotografar(principal, *dm, cl.value(fotosOpt));
     // The court's sources: unrelated application codes, and a standard table older than the
     // exercise's remittances (brought up to date at once).

@@ -9,6 +9,11 @@
 #include "modules/licitacoes/ui/frmempenhosweb.h"
 #include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
 #include "modules/patrimonio/ui/frmrelacionartipobens.h"
+#include "modules/contabil/ui/frmchequeop.h"
+#include "modules/contabil/ui/frmportaltransparencia.h"
+#include "modules/contabil/ui/frmreceitas.h"
+#include "modules/contabil/ui/frmtransferencia.h"
+#include "modules/contabil/ui/paginatipodoc.h"
 #include "modules/planejamento/ui/frmacao.h"
 #include "modules/planejamento/ui/frmacaoapura.h"
 #include "modules/planejamento/ui/frmindicadorexercicioanterior.h"
@@ -224,6 +229,16 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         ok = fotoDe(diario, d, QStringLiteral("gerador-diario")) && ok;
         diario.paginas()->setCurrentIndex(1);
         ok = fotoDe(diario, d, QStringLiteral("gerador-diario-selecao")) && ok;
+        namespace cui = contabil::ui;
+        cui::TFrmTransferencia transferencias(dm, &principal);
+        ok = fotoDe(transferencias, d, QStringLiteral("contabil-transferencias")) && ok;
+        cui::TFrmChequeOP cheques(dm, &principal);
+        cheques.pagina().mostrarTipos();
+        ok = fotoDe(cheques, d, QStringLiteral("contabil-cheques-op")) && ok;
+        cui::TFrmReceitas receitas(dm, &principal);
+        ok = fotoDe(receitas, d, QStringLiteral("contabil-receitas")) && ok;
+        cui::TFrmPortalTransparencia portal(dm, &principal);
+        ok = fotoDe(portal, d, QStringLiteral("contabil-portal-transparencia")) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -84,8 +84,11 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherConvenios({*c, o, o.ano});
         preencherLicitacoes({*c, o, o.ano});
         preencherPatrimonio({*c, o, o.ano});
+        preencherPagamentos({*c, o, o.ano});
+        preencherTiposDocFinanceiro({*c, o, o.ano});
     }
     escreverTabelasPatrimonio(r.exercicio.parent_path());
+    gravarLeiDiarias(r.exercicio.parent_path(), o.ano);
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);
         preencherExercicio({*c, o, o.ano - 1});

@@ -79,6 +79,14 @@ void preencherSelecoesLiquidacao(const DemoContexto& contexto);
 // the products, the agreements and the commissions' acts.
 void preencherLicitacoes(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
+// The daily allowances paid with the month's settlements, their law and their concession acts
+// in the act registry; after the acts and the settlements.
+void preencherPagamentos(const DemoContexto& contexto);
+// The suite's financial document types and what their completion windows show of the
+// transfers, cheques and collections; after the treasury.
+void preencherTiposDocFinanceiro(const DemoContexto& contexto);
+// The local file of the allowances' law, in the exercise's data folder.
+void gravarLeiDiarias(const std::filesystem::path& pastaDados, int ano);
 // The court's standard sources the demo uses, the application codes related to them and the
 // LDO annexes of the exercise.
 void preencherLdoLoa(const DemoContexto& contexto);

@@ -4,6 +4,7 @@
 #include "engine/regra.h"
 #include "modules/contabil/consultas_empenho.h"
 #include "modules/contabil/diario_tce.h"
+#include "modules/contabil/regras_diario.h"
 #include "shell/cp1252.h"
 
 #include <vector>
@@ -25,15 +26,10 @@ bool comparaComDiario(engine::Execucao& execucao, const std::string& liquidacoes
                       const std::string& diario, const QString& descricao,
                       const QString& aposSegundo, const QString& resolver) {
     engine::ProgressoRegra progresso(execucao, kTituloLiquidacao);
-    const db::Decimal liquidado = engine::somaDaConsulta(execucao, liquidacoes);
-    const db::Decimal contabilizado = engine::somaDaConsulta(execucao, diario);
+    const bool diferente = compararComDiario(
+        execucao, "Empenho", {liquidacoes, diario, descricao, aposSegundo, resolver});
     progresso.inc();
-    if (liquidado == contabilizado) return false;
-    engine::AchadosArquivo achados(execucao.log(), "Empenho", nullptr);
-    achados.registrar(
-        0, descricao.arg(formatoMoeda(liquidado)) + formatoMoeda(contabilizado) + aposSegundo,
-        resolver);
-    return true;
+    return diferente;
 }
 
 // A settlement (or reversal) and the total of all its documents of the same sign; one that

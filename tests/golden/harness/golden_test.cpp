@@ -157,6 +157,11 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
             std::filesystem::copy_file(f.path(), std::filesystem::path(out.file("dados")) /
                                                      f.path().filename());
     }
+    // Local files the case keeps in the exercise's data folder (the daily-allowance laws).
+    std::filesystem::create_directories(out.file("dados"));
+    if (std::filesystem::exists(caso.pasta / "pastadados"))
+        std::filesystem::copy(caso.pasta / "pastadados", out.file("dados"),
+                              std::filesystem::copy_options::recursive);
     // The court's chart-of-accounts database, made on first use with the case's "pcasp.sql".
     std::unique_ptr<test::TestDatabase> pcasp;
     std::shared_ptr<db::Connection> conexaoPcasp;

@@ -1,0 +1,16 @@
+// "DespesaNaoEmpenhada": the suite keeps no expense made without commitment, so the court's table
+// declares the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "DespesaNaoEmpenhada",
+    .legenda = QStringLiteral("Despesa Não Empenhada"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

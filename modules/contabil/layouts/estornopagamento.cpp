@@ -1,0 +1,28 @@
+// "EstornoPagamento": the month's payment reversals, each naming the payment it reverses. The
+// updater keeps one row per reversed split; equal rows are one reversal to the court.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+using namespace engine;
+
+const bool registrado = registrarLayout({
+    .nome = "EstornoPagamento",
+    .legenda = QStringLiteral("Estorno Pagamento"),
+    .consulta = "SELECT DISTINCT X.CODIGO, X.CODPAG, X.IDRATEIO_PAG, X.ANO, X.TIPOOPER, X.DTLAN,"
+                " X.VALOR FROM PR_PAGAMENTOS_EST X"
+                " WHERE X.IDPESSOA = :ENTIDADE AND X.MES = :MES"
+                " AND EXTRACT(YEAR FROM X.DTLAN) = :EXERCICIO"
+                " ORDER BY X.CODIGO, X.CODPAG, X.IDRATEIO_PAG",
+    .campos = {codigoEntidade(),
+               N("nrEstornoPagamento", 9, "CODIGO"), // NUMERADO: updater item "CkPagamentosAN"
+               N("nrAnoEstornoPagamento", 4, "ANO"), Bruto("tpOperacao", "TIPOOPER"),
+               N("nrPagamento", 9, "CODPAG"), // NUMERADO: updater item "CkPagamentos"
+               N("nrAnoPagamento", 4, "ANO"), DTRACO("dtEstorno", 10, "DTLAN"),
+               V("vlEstorno", 16, "VALOR")},
+});
+
+} // namespace
+} // namespace kavro::contabil

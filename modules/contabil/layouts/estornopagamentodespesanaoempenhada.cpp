@@ -1,0 +1,16 @@
+// "EstornoPagamentoDespesaNaoEmpenhada": the suite keeps no expense made without commitment, so the
+// court's table declares the file always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contabil {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "EstornoPagamentoDespesaNaoEmpenhada",
+    .legenda = QStringLiteral("Estorno Pagamento Despesa Não Empenhada"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contabil

@@ -1,0 +1,46 @@
+// "Pagamento": the month's payments as the chronological updater numbered them, each with the
+// settlement it pays and, for a payment moved through a cash or bank account, that movement.
+
+#include "engine/layout.h"
+#include "modules/contabil/consultas_empenho.h"
+
+#include <optional>
+#include <string>
+
+namespace kavro::contabil {
+namespace {
+
+using namespace engine;
+
+// Only operations "1" (cash) and "2" (bank) went through a treasury movement; any other type
+// leaves both fields empty rather than zero.
+FonteCampo daMovimentacao(const char* coluna) {
+    return [coluna](const Registro& r) -> std::optional<std::string> {
+        const std::string tipo = r.aparado("TIPOOPER");
+        if (tipo != "1" && tipo != "2") return std::nullopt;
+        return r.aparado(coluna);
+    };
+}
+
+const bool registrado = registrarLayout({
+    .nome = "Pagamento",
+    .legenda = QStringLiteral("Pagamento"),
+    .consulta = std::string("SELECT X.CODIGO, X.ANO, X.TIPOOPER, X.SEQLIQ, X.ANOLIQ,"
+                            " X.IDPESSOALIQ, X.DTLAN, X.VALOR, X.SEQ_CAIXABANCO,"
+                            " X.ANO_CAIXABANCO, X.TIPODOCRESP, X.DOCRESP"
+                            " FROM PR_PAGAMENTOS X WHERE") +
+                kTabelaDoMes + " ORDER BY X.CODIGO",
+    .campos = {codigoEntidade(),
+               N("nrPagamento", 9, "CODIGO"), // NUMERADO: updater item "CkPagamentos"
+               N("nrAnoPagamento", 4, "ANO"), Bruto("tpOperacao", "TIPOOPER"),
+               N("nrLiquidacao", 9, "SEQLIQ"), // NUMERADO: updater item "CkLiquidacao"
+               N("nrAnoLiquidacao", 4, "ANOLIQ"), S("idPessoaLiquidacao", 7, "IDPESSOALIQ"),
+               DTRACO("dtPagamento", 10, "DTLAN"), V("vlPagamento", 16, "VALOR"),
+               N("nrMovimentoCaixaBanco", 10, daMovimentacao("SEQ_CAIXABANCO")),
+               N("nrAnoMovimentoCaixaBanco", 4, daMovimentacao("ANO_CAIXABANCO")),
+               Bruto("tpDocumentoResponsavel", "TIPODOCRESP"),
+               S("nrDocumentoResponsavel", 15, "DOCRESP")},
+});
+
+} // namespace
+} // namespace kavro::contabil
