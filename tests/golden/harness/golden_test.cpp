@@ -150,14 +150,8 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
     sessao.conexao = c;
     sessao.exercicio = valor("exercicio", "2024");
     sessao.pastaDados = QString::fromStdString(out.file("dados"));
-    // The court's tables that the case puts in the data folder.
-    if (std::filesystem::exists(caso.pasta / "tabelas")) {
-        std::filesystem::create_directories(out.file("dados"));
-        for (const auto& f : std::filesystem::directory_iterator(caso.pasta / "tabelas"))
-            std::filesystem::copy_file(f.path(), std::filesystem::path(out.file("dados")) /
-                                                     f.path().filename());
-    }
-    // Local files the case keeps in the exercise's data folder (the daily-allowance laws).
+    // Local files the case keeps in the exercise's data folder (the daily-allowance laws, the
+    // court's asset tables).
     std::filesystem::create_directories(out.file("dados"));
     if (std::filesystem::exists(caso.pasta / "pastadados"))
         std::filesystem::copy(caso.pasta / "pastadados", out.file("dados"),
