@@ -1,5 +1,18 @@
 # One folder, one library: every .cpp directly in the folder belongs to it, and so do the court
 # file declarations of a module's layouts/ folder.
+# Windows and their tests under AddressSanitizer and UndefinedBehaviorSanitizer: only the ui/
+# folders, the programs and the window tests are instrumented (the code that creates, shows
+# and frees windows), so every other library is the one of the plain build, from the cache.
+option(KAVRO_SANITIZE_UI "Build the windows and their tests with ASan and UBSan" OFF)
+set(KAVRO_SANITIZERS -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+function(kavro_sanitize target)
+    if(KAVRO_SANITIZE_UI)
+        target_compile_options(${target} PRIVATE ${KAVRO_SANITIZERS})
+        target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    endif()
+endfunction()
+
 # kavro_library(<target> DEPS <targets...>)
 function(kavro_library target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -10,6 +23,9 @@ function(kavro_library target)
         add_library(${target} STATIC ${sources} ${headers})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+        if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/ui$")
+            kavro_sanitize(${target})
+        endif()
     else()
         # A folder whose code has not landed yet still names its place in the layering.
         add_library(${target} INTERFACE)
@@ -24,6 +40,9 @@ function(kavro_test name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/ui$")
+        kavro_sanitize(${name})
+    endif()
     # Pinned time zone and locale; windows drawn offscreen (set inside the program, since
     # ctest passes only the first of several variables given through test discovery).
     configure_file(${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp.in
