@@ -1,3 +1,16 @@
+# Windows and their tests under AddressSanitizer and UndefinedBehaviorSanitizer: only the ui/
+# folders, the programs and the window tests are instrumented (the code that creates, shows
+# and frees windows), so every other library is the one of the plain build, from the cache.
+option(KAVRO_SANITIZE_UI "Build the windows and their tests with ASan and UBSan" OFF)
+set(KAVRO_SANITIZERS -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+function(kavro_sanitize target)
+    if(KAVRO_SANITIZE_UI)
+        target_compile_options(${target} PRIVATE ${KAVRO_SANITIZERS})
+        target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    endif()
+endfunction()
+
 # One folder, one library: every .cpp directly in the folder belongs to it, and so do the court
 # file declarations of a module's layouts/ folder.
 # kavro_library(<target> DEPS <targets...>)
@@ -11,10 +24,12 @@ function(kavro_library target)
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
         # The Firebird layer at the bottom links no Qt: it has no use for the Qt headers.
-        list(FILTER ARG_DEPS INCLUDE REGEX "^(kavro_|Qt6::)")
-        if(NOT ARG_DEPS)
+        set(deps_qt ${ARG_DEPS})
+        list(FILTER deps_qt INCLUDE REGEX "^(kavro_|Qt6::)")
+        if(NOT deps_qt)
         elseif(CMAKE_CURRENT_SOURCE_DIR MATCHES "/ui$")
             kavro_pch(${target} UI)
+            kavro_sanitize(${target})
         else()
             kavro_pch(${target} CORE)
         endif()
@@ -33,6 +48,9 @@ function(kavro_test name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     kavro_pch(${name} TEST)
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/ui$")
+        kavro_sanitize(${name})
+    endif()
     # Pinned time zone and locale; windows drawn offscreen (set inside the program, since
     # ctest passes only the first of several variables given through test discovery).
     configure_file(${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp.in

@@ -44,7 +44,10 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
     const Campo* campoAtual = nullptr;
     try {
         if (layout.preparo) layout.preparo(execucao, transacao());
-        if (layout.sempreVazio) return encerrar(kSemRegistros);
+        if (layout.sempreVazio) {
+            resultados_.back().SEMPRE_VAZIO = true;
+            return encerrar(kSemRegistros);
+        }
         if (layout.bloqueio) {
             layout.bloqueio(execucao, achados);
             if (cancelado()) return encerrar(kInterrompido);

@@ -190,7 +190,7 @@ void TDmGerar::gerarModulo(const catalogo::ModuloCatalogo& m, Execucao& execucao
             r.STATUS = kNaoImplementado;
             r.ARQUIVO = QString::fromStdString(ARQ_);
             r.TIPO = m.nome;
-            r.TAMANHO = QStringLiteral("0 Kb");
+            // No file was written: no size, no date, no lines to show.
             resultados_.push_back(r);
         }
     }

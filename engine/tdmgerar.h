@@ -47,6 +47,8 @@ struct ResultadoArquivo {
     long long LINHAS = 0;
     QDate DATA;
     QString TAMANHO; // "12 Kb"
+    // A file the court declares always empty: written without records whatever the month.
+    bool SEMPRE_VAZIO = false;
 };
 
 // A run that could not go on: the file, the record and the field it stopped at. The message

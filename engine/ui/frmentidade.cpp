@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -165,21 +166,40 @@ TFrmEntidade::TFrmEntidade(TDM& dm, QWidget* parent) : QWidget(parent), dm_(dm) 
     connect(btCancelar_, &QPushButton::clicked, this, &TFrmEntidade::cancelar);
 
     paginas_ = new QTabWidget(this);
+    // One caption width for the whole window, so the fields do not jump between pages; each
+    // field as wide as what it holds.
+    int larguraRotulo = 0;
+    for (const auto& pagina : paginasEntidade())
+        for (const auto& c : pagina.campos)
+            larguraRotulo = std::max(
+                larguraRotulo, fontMetrics().horizontalAdvance(QString::fromUtf8(c.rotulo)) + 8);
     for (const auto& pagina : paginasEntidade()) {
         auto* folha = new QWidget(paginas_);
         auto* f = new QFormLayout(folha);
+        f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (const auto& c : pagina.campos) {
             auto* e = new QLineEdit(folha);
             const QString coluna = QString::fromLatin1(c.coluna);
             e->setProperty(kColuna, coluna);
             if (c.tamanho > 0) e->setMaxLength(c.tamanho);
             if (mensagensCpf().count(coluna)) e->setInputMask(QStringLiteral("999.999.999-99"));
+            // Long texts (addresses, parentage) scroll within a field of sixty characters.
+            const int caracteres = std::clamp(c.tamanho > 0 ? c.tamanho : 6, 4, 60);
+            e->setFixedWidth(
+                e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * caracteres * 3 / 4 + 16);
             e->installEventFilter(this);
             campos_[coluna] = e;
-            f->addRow(QString::fromUtf8(c.rotulo), e);
+            auto* rotulo = new QLabel(QString::fromUtf8(c.rotulo), folha);
+            rotulo->setMinimumWidth(larguraRotulo);
+            rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            f->addRow(rotulo, e);
         }
         paginas_->addTab(folha, QString::fromUtf8(pagina.titulo));
     }
+    // The court code and the name come from the suite: shown, never edited here.
+    for (auto& [coluna, campo] : campos_)
+        if (somenteLeitura(coluna)) campo->setReadOnly(true);
     // The state is typed in capitals.
     connect(campos_.at(QStringLiteral("UF_AUTORID")), &QLineEdit::textEdited, this,
             [this](const QString& t) {
@@ -259,8 +279,6 @@ void TFrmEntidade::modoEdicao(bool sim) {
         kavro::ui::Modo_Edicao(*this);
     else
         kavro::ui::Modo_Consulta(*this);
-    for (auto& [coluna, campo] : campos_)
-        if (somenteLeitura(coluna)) campo->setReadOnly(true);
     btCancelar_->setText(sim ? QStringLiteral("Cancelar") : QStringLiteral("Fechar"));
     btCancelar_->setEnabled(true);
 }

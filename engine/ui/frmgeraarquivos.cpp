@@ -43,6 +43,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavro::engine::ui {
 namespace {
@@ -79,12 +80,29 @@ bool arquivoDeDepuracao() {
            QFileInfo::exists(QStringLiteral("C:\\Brasolt\\KOLV_8\\tce_debug.config"));
 }
 
+// "\r\r" and the count of the run's files that have no generator yet; empty when none.
+QString textoNaoImplementados(const std::vector<ResultadoArquivo>& resultados) {
+    const auto n = std::count_if(resultados.begin(), resultados.end(),
+                                 [](const auto& r) { return r.STATUS == kNaoImplementado; });
+    if (n == 0) return {};
+    if (n == 1)
+        return QStringLiteral("\r\r1 arquivo selecionado não está implementado: não foi gerado "
+                              "e não faz parte da remessa (\"Não implementado\" na lista).");
+    return QStringLiteral("\r\r") + QString::number(n) +
+           QStringLiteral(" arquivos selecionados não estão implementados: não foram gerados e "
+                          "não fazem parte da remessa (\"Não implementado\" na lista).");
+}
+
 } // namespace
 
-TFrmGeraArquivos::TFrmGeraArquivos(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TFrmGeraArquivos::TFrmGeraArquivos(TDM& dm, QWidget* parent)
+    : TFrmGeraArquivos(dm, layoutsDoPrograma(), parent) {}
+
+TFrmGeraArquivos::TFrmGeraArquivos(TDM& dm, const RegistroLayouts& layouts, QWidget* parent)
+    : QDialog(parent), dm_(dm) {
     setWindowTitle(QStringLiteral("Gerador de Arquivos SIM-AM"));
     ProgressSink& progresso = *this;
-    g_ = std::make_unique<TDmGerar>(sessaoDe(dm), progresso, messages());
+    g_ = std::make_unique<TDmGerar>(sessaoDe(dm), progresso, messages(), layouts);
     aguarde_ = new kavro::ui::TFrmAguarde(this);
     modelo_ = new ModeloArquivos(*g_, this);
     ordenado_ = new QSortFilterProxyModel(this);
@@ -170,7 +188,8 @@ QWidget* TFrmGeraArquivos::montarPaginaGerador() {
     item(kComErros, "Arquivo com Erro(s)");
     item(kSemRegistros, "Arquivo sem Registros");
     item(kEscrevendo, "Preenchendo Arquivo");
-    item(kNaoImplementado, "Não Gerado", false);
+    // A selected file without a generator: no clerk may take its row for a generated file.
+    item(kNaoImplementado, "Não implementado");
     legenda->addStretch();
     v->addLayout(legenda);
 
@@ -609,6 +628,9 @@ void TFrmGeraArquivos::gerarArquivos() {
             ? QString()
             : QStringLiteral("\r\rOs arquivos anteriores desta pasta foram guardados em:\r") +
                   QDir::toNativeSeparators(r.anteriores.pasta);
+    // Selected files without a generator are counted, so that the end message never lets a
+    // partial remittance pass for a whole one.
+    const QString naoGerados = textoNaoImplementados(g_->CdsArquivos());
     if (falhou) {
         if (!anteriores.isEmpty())
             messages().show(MessageKind::Information, anteriores.mid(2), QStringLiteral("Atenção"));
@@ -623,6 +645,12 @@ void TFrmGeraArquivos::gerarArquivos() {
         messages().show(MessageKind::Error,
                         QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o "
                                        "relatório de Log de erros.") +
+                            naoGerados + anteriores,
+                        QStringLiteral("Atenção"));
+    } else if (!naoGerados.isEmpty()) {
+        messages().show(MessageKind::Warning,
+                        naoGerados.mid(2) +
+                            QStringLiteral("\rOs demais arquivos foram gerados com sucesso.") +
                             anteriores,
                         QStringLiteral("Atenção"));
     } else {

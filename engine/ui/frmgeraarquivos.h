@@ -44,6 +44,8 @@ class TFrmGeraArquivos : public QDialog, private ProgressSink {
     Q_OBJECT
 public:
     explicit TFrmGeraArquivos(TDM& dm, QWidget* parent = nullptr);
+    // With the layouts of a registry of the caller's (tests).
+    TFrmGeraArquivos(TDM& dm, const RegistroLayouts& layouts, QWidget* parent = nullptr);
     ~TFrmGeraArquivos() override;
 
     // Opens a module's error log ("ERROLOG_CAD.XML") from the log menu; the program wires the

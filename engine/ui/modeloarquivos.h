@@ -19,6 +19,8 @@ public:
 
     // The coloured mark of a status; a null icon for statuses drawn without one.
     static QIcon iconeStatus(int status);
+    // The hint of a row: its status, or why it holds no records or was not written.
+    static QString dicaDaLinha(const ResultadoArquivo& r);
 
 private:
     int contarLinhas() const override { return static_cast<int>(linhas_.size()); }

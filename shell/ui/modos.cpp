@@ -36,9 +36,26 @@ void pintarFace(QWidget* w) {
     w->setPalette(p);
 }
 
+bool somenteLeitura(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QTextEdit*>(w)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QAbstractSpinBox*>(w)) return e->isReadOnly();
+    return false;
+}
+
+// A field locked while browsing still shows the record: its text keeps the colour it has
+// while editing, on the grey of a field that cannot be typed in. A field that is never
+// typed in (read-only) stays grey while editing too.
 void campo(QWidget* w, bool usavel) {
     w->setEnabled(usavel);
-    pintar(w, usavel ? kBranco : kCinza);
+    QPalette p = w->palette();
+    const QColor fundo = usavel && !somenteLeitura(w) ? kBranco : kCinza;
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(grupo, QPalette::Base, fundo);
+    for (auto papel : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, papel, p.color(QPalette::Active, papel));
+    w->setPalette(p);
 }
 
 void aplicar(QWidget& janela, bool edicao) {

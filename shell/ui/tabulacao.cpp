@@ -53,9 +53,21 @@ void ordenarTabulacao(QWidget& janela) {
         QRect r;
     };
     std::vector<Controle> controles;
+    std::vector<QWidget*> candidatos;
     for (QWidget* w : janela.findChildren<QWidget*>())
-        if (recebeTab(w, janela))
-            controles.push_back({w, QRect(w->mapTo(&janela, QPoint(0, 0)), w->size())});
+        if (recebeTab(w, janela)) candidatos.push_back(w);
+    // Only controls that hold no other tab stop: Qt moves a container (a page control) with
+    // everything after it in the focus chain, and moving one of its own fields after it then
+    // leaves widgets out of the chain that still point into it; freeing them later breaks
+    // the main window's chain (and Qt crashes on the next inner window).
+    for (QWidget* w : candidatos) {
+        const bool contem =
+            w->focusProxy() && w->isAncestorOf(w->focusProxy()) &&
+            std::any_of(candidatos.begin(), candidatos.end(), [w](const QWidget* c) {
+                return c != w->focusProxy() && w->isAncestorOf(c);
+            });
+        if (!contem) controles.push_back({w, QRect(w->mapTo(&janela, QPoint(0, 0)), w->size())});
+    }
     // Rows first: controls whose middles lie within a few pixels share a row.
     std::stable_sort(controles.begin(), controles.end(), [](const Controle& a, const Controle& b) {
         return a.r.center().y() < b.r.center().y();

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 using namespace kavro;
@@ -227,8 +229,10 @@ TEST_F(GeradorJanela, GeracaoPreencheAGradeEAvisaOFim) {
     ASSERT_FALSE(mensagens.vistas.empty());
     const QString fim = mensagens.vistas.back().texto;
     if (w->gerador().existeErro()) {
-        EXPECT_EQ(fim, QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o relatório "
-                                      "de Log de erros."));
+        // Followed by the count of the selected files without a generator, when any.
+        EXPECT_TRUE(fim.startsWith(QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique "
+                                                  "o relatório de Log de erros.")))
+            << fim.toStdString();
         EXPECT_FALSE(w->botaoLog()->isHidden());
         // Only the modules whose saved log holds findings are marked in the menu.
         const auto& entradas = entradasLog();
@@ -246,7 +250,15 @@ TEST_F(GeradorJanela, GeracaoPreencheAGradeEAvisaOFim) {
         EXPECT_GT(marcadas, 0);
         EXPECT_LT(marcadas, acoes.size()) << "a module that ran clean is not marked";
     } else {
-        EXPECT_EQ(fim, QStringLiteral("Arquivos gerados com sucesso."));
+        const bool faltam = std::any_of(lista.begin(), lista.end(),
+                                        [](const auto& r) { return r.STATUS == kNaoImplementado; });
+        if (faltam) {
+            EXPECT_TRUE(
+                fim.endsWith(QStringLiteral("Os demais arquivos foram gerados com sucesso.")))
+                << fim.toStdString();
+        } else {
+            EXPECT_EQ(fim, QStringLiteral("Arquivos gerados com sucesso."));
+        }
         EXPECT_TRUE(w->botaoLog()->isHidden());
     }
     for (const auto& r : lista)
@@ -282,6 +294,64 @@ TEST_F(GeradorJanela, CancelarDuranteAGeracao) {
     EXPECT_TRUE(w->botaoGerar()->isEnabled());
     EXPECT_TRUE(w->isVisible()); // cancelling a run does not close the window
     EXPECT_LT(w->gerador().CdsArquivos().size(), catalogo::arquivos().size());
+}
+
+// Files without a generator never pass for generated: their rows say "Não implementado" under
+// their own legend entry and the end message counts them; a file the court always receives
+// empty says so.
+TEST(GeradorJanelaNaoImplementados, LinhasLegendaEMensagemFinal) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao(entidadesPadrao);
+    RegistroLayouts layouts; // "Orgao" always empty; every other file without a generator
+    layouts.registrar(Layout{.nome = "Orgao", .sempreVazio = true});
+    QWidget principal;
+    principal.show();
+    TFrmGeraArquivos w(sessao.dm(), layouts, &principal);
+    w.show();
+    w.marcarTodos()->setChecked(true);
+    w.marcarTodos()->setChecked(false);
+    for (const char* nome : {"Orgao", "Unidade", "ProgramaLOA"})
+        w.caixa(nome)->setChecked(true);
+    w.gerarArquivos();
+
+    QAbstractItemModel* m = w.grade()->model();
+    std::map<QString, int> linha;
+    for (int i = 0; i < m->rowCount(); ++i)
+        linha[m->index(i, engine::ui::ModeloArquivos::Arquivo).data(Qt::UserRole).toString()] = i;
+    auto texto = [&](const char* arquivo, int coluna) {
+        return m->index(linha.at(QString::fromLatin1(arquivo)), coluna).data().toString();
+    };
+    using C = engine::ui::ModeloArquivos;
+    for (const char* nome : {"Unidade.txt", "ProgramaLOA.txt"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(texto(nome, C::Data), QStringLiteral("Não implementado"));
+        EXPECT_EQ(texto(nome, C::Linhas), QString());
+        EXPECT_EQ(texto(nome, C::Tamanho), QString()); // no "0 Kb" for a file never written
+        EXPECT_FALSE(QFile::exists(w.pasta()->text() + QString::fromLatin1(nome)));
+    }
+    EXPECT_EQ(texto("Orgao.txt", C::Arquivo), QStringLiteral("Orgao.txt (sempre vazio)"));
+    EXPECT_EQ(texto("Orgao.txt", C::Linhas), QStringLiteral("0"));
+    EXPECT_TRUE(QFile::exists(w.pasta()->text() + "Orgao.txt"));
+
+    // The grey mark of those rows has its entry in the legend.
+    bool legenda = false;
+    for (auto* l : w.findChildren<QLabel*>())
+        legenda = legenda || (l->text() == QStringLiteral("Não implementado") && l->isVisible());
+    EXPECT_TRUE(legenda);
+
+    ASSERT_FALSE(mensagens.vistas.empty());
+    const auto& fim = mensagens.vistas.back();
+    EXPECT_EQ(fim.tipo, MessageKind::Warning);
+    // The two ticked here and the files every remittance carries, none written yet here.
+    const auto& lista = w.gerador().CdsArquivos();
+    const auto faltam = std::count_if(lista.begin(), lista.end(),
+                                      [](const auto& r) { return r.STATUS == kNaoImplementado; });
+    EXPECT_EQ(faltam, m->rowCount() - 1);
+    EXPECT_EQ(fim.texto, QString::number(faltam) +
+                             QStringLiteral(" arquivos selecionados não estão implementados: não "
+                                            "foram gerados e não fazem parte da remessa (\"Não "
+                                            "implementado\" na lista).\rOs demais arquivos "
+                                            "foram gerados com sucesso."));
 }
 
 // The files a run replaces are kept beside the folder, and the end message says where.

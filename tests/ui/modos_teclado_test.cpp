@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +124,57 @@ TEST(Teclado, TabSegueAOrdemDeLeituraEORotuloLevaAoCampo) {
         EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
         EXPECT_TRUE(l->text().contains('&')) << l->text().toStdString();
     }
+}
+
+// Ordering the tab stops of a window whose fields sit in pages, lists and date boxes keeps
+// the focus chain whole: every widget's next knows it as its previous. A broken chain makes
+// Qt touch freed widgets later, when a window is closed and another one takes its place.
+TEST(Teclado, OrdenarNuncaQuebraACadeiaDeFoco) {
+    QWidget principal;
+    auto* lp = new QVBoxLayout(&principal);
+    principal.show();
+    auto* janela = new QWidget;
+    auto* l = new QVBoxLayout(janela);
+    l->addWidget(new QPushButton(QStringLiteral("Alterar")));
+    auto* paginas = new QTabWidget;
+    for (int p = 0; p < 3; ++p) {
+        auto* folha = new QWidget;
+        auto* f = new QFormLayout(folha);
+        for (int i = 0; i < 4; ++i)
+            f->addRow(QStringLiteral("Campo"), new QLineEdit);
+        f->addRow(QStringLiteral("Data"), new QDateEdit);
+        auto* lista = new QComboBox;
+        lista->setEditable(true);
+        f->addRow(QStringLiteral("Lista"), lista);
+        paginas->addTab(folha, QStringLiteral("Página"));
+    }
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(paginas, 1);
+    linha->addWidget(new QPushButton(QStringLiteral("Confirmar")));
+    l->addLayout(linha);
+    l->addWidget(new QTableView, 1);
+    lp->addWidget(janela);
+    janela->show();
+
+    auto inteira = [&] {
+        int n = 0;
+        QWidget* w = &principal;
+        do {
+            QWidget* proximo = w->nextInFocusChain();
+            if (proximo->previousInFocusChain() != w || ++n > 1000) return false;
+            w = proximo;
+        } while (w != &principal);
+        return true;
+    };
+    ordenarTabulacao(*janela);
+    ASSERT_TRUE(inteira());
+    ordenarTabulacao(*janela); // again, as when the window is shown a second time
+    ASSERT_TRUE(inteira());
+    delete janela;
+    ASSERT_TRUE(inteira());
+    auto* outra = new QLineEdit;
+    lp->addWidget(outra); // reparenting walks the chain
+    EXPECT_TRUE(inteira());
 }
 
 } // namespace

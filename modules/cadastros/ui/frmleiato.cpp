@@ -52,7 +52,7 @@ private:
 
 TFrmLeiAto::TFrmLeiAto(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setWindowTitle(QStringLiteral("CADASTRO DE LEIS E ATOS"));
-    resize(1300, 700);
+    resize(1240, 660); // within a 1366x768 screen and its task bar
 
     modelo_ = new ModeloLeiAto(this);
     auto conexao = dm_.Conexao();

@@ -1,0 +1,272 @@
+// The clerk's tour of the main window: every button of both navigation bars opens its window,
+// which is closed and opened again, after every other window in turn, and the program is left
+// by "Sair". A window or a focus widget used after it was freed stops the tour (and is named by
+// the sanitizer build of these tests).
+
+#include "engine/ui/frmgeraarquivos.h"
+#include "engine/ui/janelaentidade.h"
+#include "modules/cadastros/ui/janelasleis.h"
+#include "modules/cadastros/ui/janelasorgaos.h"
+#include "modules/cadastros/ui/janelaspessoas.h"
+#include "modules/planejamento/ui/janelasfontes.h"
+#include "modules/planejamento/ui/janelasppa.h"
+#include "sequencing/ui/janelaatualizacao.h"
+#include "sequencing/ui/janelassequencia.h"
+#include "shell/ui/frmprincipal.h"
+#include "shell/ui/legenda.h"
+#include "tests/ui/sessaoteste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+using namespace kavro;
+using kavro::test::MensagensGravadas;
+using kavro::test::SessaoTeste;
+
+namespace {
+
+void municipio(db::Connection& c) {
+    c.execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'MUNIC\xCDPIO', '2024')");
+    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO, CGC) VALUES "
+              "(1, 'PREFEITURA', '0001234', 1, '11.222.333/0001-81')");
+    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+              "(2, 'C\xC2MARA', '0005678', 2)");
+}
+
+// The program's windows on their buttons, as the desktop program registers them.
+void registrarComoOPrograma(TFrmPrincipalKAVRO& principal, TDM& dm) {
+    principal.adicionarBotao(QStringLiteral("Gerador - SIMAM"), QStringLiteral("Gerador  Mensal "),
+                             [&dm](QWidget* parent) {
+                                 engine::ui::TFrmGeraArquivos janela(dm, parent);
+                                 janela.exec();
+                             });
+    principal.adicionarBotao(QStringLiteral("Gerador - SIMAM"),
+                             QStringLiteral(" Log de Erros      "), [](QWidget* parent) {
+                                 QMenu menu(parent);
+                                 menu.addAction(QStringLiteral("Cadastros"));
+                                 menu.exec(QPoint(10, 10));
+                             });
+    seq::ui::registrarJanelaAtualizacao(principal, dm, [](QWidget*) {});
+    engine::ui::registrarJanelaEntidade(principal, dm);
+    seq::ui::registrarJanelasSequencia(principal, dm);
+    cadastros::ui::registrarJanelasPessoas(principal, dm);
+    cadastros::ui::registrarJanelasLeis(principal, dm);
+    cadastros::ui::registrarJanelasOrgaos(principal, dm);
+    planejamento::ui::registrarJanelasFontes(principal, dm);
+    planejamento::ui::registrarJanelasPpa(principal, dm);
+}
+
+// The room a window has on a 1366x768 screen, the task bar below.
+constexpr int kLarguraTela = 1366;
+constexpr int kAlturaTela = 768 - 40;
+
+// What a clerk would trip over in a window: larger than the screen, or no visible way out.
+QStringList tropecos(QWidget& janela) {
+    QStringList r;
+    const QSize tamanho = janela.size().expandedTo(janela.minimumSizeHint());
+    if (tamanho.width() > kLarguraTela || tamanho.height() > kAlturaTela)
+        r << QStringLiteral("%1x%2 não cabe em 1366x768")
+                 .arg(tamanho.width())
+                 .arg(tamanho.height());
+    bool saida = false;
+    for (auto* b : janela.findChildren<QAbstractButton*>()) {
+        const QString t = b->text().remove('&').trimmed().toLower();
+        if (b->isVisible() && (t == QLatin1String("fechar") || t == QLatin1String("sair") ||
+                               t == QLatin1String("cancelar") || t.startsWith("fechar ")))
+            saida = true;
+    }
+    if (!saida) r << QStringLiteral("sem botão visível para fechar");
+    return r;
+}
+
+// Closes, as a clerk would, whatever window or menu waits for the clerk: the tour goes on.
+// Each modal window is looked at once before it is closed.
+class Fechador {
+public:
+    std::map<QString, QStringList> achados; // window title -> what is wrong with it
+
+    Fechador() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menu->close();
+            } else if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (!modal->property("kavroVista").toBool()) {
+                    modal->setProperty("kavroVista", true);
+                    const QStringList t = tropecos(*modal);
+                    if (!t.isEmpty()) achados[modal->windowTitle()] = t;
+                }
+                if (auto* d = qobject_cast<QDialog*>(modal))
+                    d->reject();
+                else
+                    modal->close();
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+// Every widget's next in the focus chain knows it as its previous: a broken chain makes Qt
+// touch freed widgets when the next window takes the place of the one closed.
+// Every widget of the window is in it, too: one left out still points into it, and mends its
+// neighbours with stale pointers when it is freed.
+bool cadeiaDeFocoInteira(QWidget& janela) {
+    int n = 0;
+    QSet<QWidget*> anel;
+    QWidget* w = &janela;
+    do {
+        anel.insert(w);
+        QWidget* proximo = w->nextInFocusChain();
+        if (proximo->previousInFocusChain() != w || ++n > 100000) return false;
+        w = proximo;
+    } while (w != &janela);
+    bool inteira = true;
+    for (QWidget* c : janela.findChildren<QWidget*>())
+        if (c->window() == &janela && !anel.contains(c)) {
+            std::fprintf(stderr, "fora da cadeia: %s %s (pai %s)\n", c->metaObject()->className(),
+                         qPrintable(c->objectName()), c->parentWidget()->metaObject()->className());
+            inteira = false;
+        }
+    return inteira;
+}
+
+void liberarPendentes() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Passeio : ::testing::Test {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao{municipio};
+    TFrmPrincipalKAVRO w{sessao.dm()};
+    std::vector<QToolButton*> botoes;
+
+    void SetUp() override {
+        registrarComoOPrograma(w, sessao.dm());
+        w.resize(1366, 740);
+        w.show();
+        for (auto* barra : barras())
+            for (int i = 0; i < barra->count(); ++i)
+                for (auto* b : barra->widget(i)->findChildren<QToolButton*>())
+                    botoes.push_back(b);
+    }
+
+    // The navigation bars of "SIM-AM" and "SIM-PCA".
+    std::vector<QToolBox*> barras() {
+        std::vector<QToolBox*> r;
+        for (int p = 0; p < w.paginas()->count(); ++p)
+            r.push_back(w.paginas()->widget(p)->findChild<QToolBox*>());
+        return r;
+    }
+
+    // Opens the button's window the way the clerk does: its page and group first.
+    void abrir(QToolButton* b) {
+        for (int p = 0; p < w.paginas()->count(); ++p)
+            if (w.paginas()->widget(p)->isAncestorOf(b)) w.paginas()->setCurrentIndex(p);
+        for (auto* barra : barras())
+            for (int i = 0; i < barra->count(); ++i)
+                if (barra->widget(i)->isAncestorOf(b)) barra->setCurrentIndex(i);
+        b->click(); // a modal window is closed by the Fechador before this returns
+        liberarPendentes();
+        ASSERT_TRUE(cadeiaDeFocoInteira(w)) << "after opening " << nome(b);
+        // The clerk works in the inner window: the focus is in one of its fields when it closes.
+        if (QWidget* interna = w.janelaInterna()) {
+            QApplication::setActiveWindow(&w);
+            for (auto* campo : interna->findChildren<QWidget*>())
+                if (campo->isVisible() && campo->isEnabled() &&
+                    (campo->focusPolicy() & Qt::ClickFocus)) {
+                    campo->setFocus(Qt::MouseFocusReason);
+                    break;
+                }
+            liberarPendentes();
+        }
+    }
+
+    // Closes the inner window by its own way out ('propria') or by the main "Sair".
+    void fechar(bool propria) {
+        QPointer<QWidget> interna = w.janelaInterna();
+        if (!interna) return;
+        if (propria)
+            interna->close();
+        else
+            w.sair();
+        liberarPendentes();
+        ASSERT_TRUE(interna.isNull()) << "a closed inner window stays alive";
+        ASSERT_TRUE(cadeiaDeFocoInteira(w)) << "after closing";
+        EXPECT_EQ(w.janelaInterna(), nullptr);
+        EXPECT_TRUE(w.fundo()->isVisible());
+    }
+
+    std::string nome(QToolButton* b) { return ui::legendaDe(*b).simplified().toStdString(); }
+};
+
+// Every window fits a 1366x768 screen, leaves the main window within it, and shows a way out.
+// Not yet true of every window (the list it prints is the work left): run it by name.
+TEST_F(Passeio, DISABLED_CadaJanelaCabeNaTelaETemComoFechar) {
+    w.resize(kLarguraTela, kAlturaTela);
+    Fechador fechador;
+    for (auto* b : botoes) {
+        abrir(b);
+        if (HasFatalFailure()) return;
+        if (QWidget* interna = w.janelaInterna()) {
+            QStringList t = tropecos(*interna);
+            t.removeAll(QStringLiteral("sem botão visível para fechar")); // "Sair" closes it
+            if (w.minimumSizeHint().width() > kLarguraTela || w.width() > kLarguraTela)
+                t << QStringLiteral("alarga a janela principal para %1")
+                         .arg(std::max(w.width(), w.minimumSizeHint().width()));
+            if (!t.isEmpty()) fechador.achados[interna->windowTitle()] = t;
+            fechar(false);
+        }
+    }
+    QString lista;
+    for (const auto& [titulo, t] : fechador.achados)
+        lista += titulo + QStringLiteral(": ") + t.join(QStringLiteral("; ")) + '\n';
+    EXPECT_TRUE(fechador.achados.empty()) << lista.toStdString();
+}
+
+TEST_F(Passeio, CadaJanelaAbreFechaEReabreDepoisDeCadaOutraESaiPorSair) {
+    // Both pages' bars hold the program's buttons (the generator's group and "Configurações"
+    // of "SIM-PCA" among them).
+    ASSERT_GE(botoes.size(), 20u);
+    const Fechador fechador;
+    for (std::size_t a = 0; a < botoes.size(); ++a) {
+        for (std::size_t b = 0; b < botoes.size(); ++b) {
+            SCOPED_TRACE(nome(botoes[a]) + " -> " + nome(botoes[b]));
+            abrir(botoes[a]);
+            fechar((a + b) % 2 == 0);
+            if (HasFatalFailure()) return;
+            abrir(botoes[b]);
+            if (HasFatalFailure()) return;
+            abrir(botoes[a]); // over the window still open
+            fechar((a + b) % 2 == 1);
+            if (HasFatalFailure()) return;
+        }
+    }
+    // Leaving: "Sair" closes what is open, then asks, and "Sim" ends the program.
+    abrir(botoes.front());
+    mensagens.respostas = {true};
+    w.sair();
+    w.sair();
+    liberarPendentes();
+    EXPECT_FALSE(w.isVisible());
+}
+
+} // namespace
