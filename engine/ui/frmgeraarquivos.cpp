@@ -614,6 +614,9 @@ void TFrmGeraArquivos::gerarArquivos() {
         messages().show(MessageKind::Error,
                         QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o "
                                        "relatório de Log de erros.") +
+                            (r.numeracao.empty()
+                                 ? QString()
+                                 : QStringLiteral("\r\r") + avisoNumeracao(r.numeracao)) +
                             anteriores,
                         QStringLiteral("Atenção"));
     } else {
