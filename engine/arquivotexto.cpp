@@ -170,6 +170,17 @@ void ArquivoTexto::close() {
     }
 }
 
+void ArquivoTexto::descartar() {
+    buffer_.clear();
+    linhasNoBuffer_ = 0;
+    bytes_ = 0;
+    if (!file_) return;
+    cortar(file_, 0);
+    std::fseek(file_, 0, SEEK_SET);
+    bytesNoDisco_ = 0;
+    linhasNoDisco_ = 0;
+}
+
 namespace {
 std::optional<std::uint64_t> discoCheioAposBytes;
 }

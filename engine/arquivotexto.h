@@ -46,6 +46,9 @@ public:
     void sync();
     // Writes the rest and closes the file; closing a closed file does nothing.
     void close();
+    // Drops every line handed in so far, on disk and in the buffer: the file is empty again
+    // (a file that may not reach the court with what it holds).
+    void descartar();
 
     bool isOpen() const { return file_ != nullptr; }
     const std::filesystem::path& path() const { return caminho_; }

@@ -58,6 +58,30 @@ Campo ate(int ano, Campo c) {
     return c;
 }
 
+OrigemNumero atualizacao(std::string_view item, std::string colunaMes) {
+    return OrigemNumero{std::string(item), {}, std::move(colunaMes), false};
+}
+
+OrigemNumero atualizacaoDaRemessa(std::string_view item) {
+    OrigemNumero o = atualizacao(item);
+    o.segueRemessa = true;
+    return o;
+}
+
+OrigemNumero janela(std::string_view caminho) {
+    return OrigemNumero{{}, std::string(caminho), {}, false};
+}
+
+Campo numerado(Campo c, OrigemNumero origem) {
+    return numerado(std::move(c),
+                    OrigemPorLinha([o = std::move(origem)](const Registro&) { return o; }));
+}
+
+Campo numerado(Campo c, OrigemPorLinha origem) {
+    c.origemNumero = std::make_shared<const OrigemPorLinha>(std::move(origem));
+    return c;
+}
+
 FonteCampo vazioSeNulo(std::string coluna) {
     return [coluna = std::move(coluna)](const Registro& r) -> std::optional<std::string> {
         if (r.nulo(coluna)) return std::nullopt;

@@ -6,6 +6,15 @@
 //   V("vlSaldo", 16, [](const Registro& r) { ... })   a value worked out from the row
 //   Bruto("tpOrcamento", fixo("1"))     written as it is, no formatting
 // The kind is the builder's name, so a kind that does not exist cannot be written.
+//
+// A number the suite does not keep, given by the chronological updater or by a completion
+// window, is declared as such by wrapping its field, in one line:
+//   numerado(N("nrLiquidacao", 9, "LIQSEQ_ORDCRONOL"), atualizacao("Liquidação"))
+//   numerado(N("nrLiquidacao", 9, "SEQ_ORIG"), atualizacao("Liquidação", "MES_ORIG"))
+//   numerado(N("nrLiquidacao", 9, "LIQSEQ"), janela("Módulo Contábil >> Liquid. de RAP"))
+// A row whose number is missing (NULL, blank or zero) never reaches the court: the engine
+// writes the file empty, with errors, and reports every such row with where its number comes
+// from ("execute Atualizar Seq. Arquivos, item Liquidação, mês 01").
 
 #include "engine/contexto.h"
 #include "engine/registro.h"
@@ -14,6 +23,7 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +74,26 @@ private:
     std::variant<Coluna, ValorContexto, Fixo, FuncaoCampo> fonte_;
 };
 
+// Where a number the suite does not keep comes from: an item of the chronological updater
+// ("Atualizar Seq. Arquivos") run for a month, or a completion window the clerk fills.
+struct OrigemNumero {
+    std::string item;      // the updater item's caption (UTF-8), "Liquidação"; empty: a window
+    std::string janela;    // the window's menu path (UTF-8), "Módulo Contábil >> Liquid. de RAP"
+    std::string colunaMes; // column with the numbered record's month (1 to 12); empty: the run's
+    // The item numbers by remittance kind (the journal): an opening is numbered as month 01 of
+    // "Abertura de Exercício", a closing as month 12 of "Encerramento de Exercício".
+    bool segueRemessa = false;
+};
+// The updater item, by its caption in the updater window. 'colunaMes' when the number is that
+// of a record of another month (the settlement a reversal reverses).
+OrigemNumero atualizacao(std::string_view item, std::string colunaMes = {});
+// The journal's item, numbered by remittance kind.
+OrigemNumero atualizacaoDaRemessa(std::string_view item);
+// The completion window, by its menu path.
+OrigemNumero janela(std::string_view caminho);
+// The origin of each row's number, when it depends on the row.
+using OrigemPorLinha = std::function<OrigemNumero(const Registro&)>;
+
 struct Campo {
     std::string_view nome; // the court's field name, for messages
     TipoCampo tipo = TipoCampo::S;
@@ -73,6 +103,8 @@ struct Campo {
     // Exercises in which the court's layout has this field (0: no bound).
     int desdeAno = 0;
     int ateAno = 0;
+    // Set by numerado(): the field is a number that the updater or a window gives.
+    std::shared_ptr<const OrigemPorLinha> origemNumero;
 
     bool existeEm(int exercicio) const {
         return (desdeAno == 0 || exercicio >= desdeAno) && (ateAno == 0 || exercicio <= ateAno);
@@ -94,6 +126,10 @@ Campo Bruto(std::string_view nome, FonteCampo fonte);
 // A field that the court's layout has only from one exercise on, or only up to one.
 Campo desde(int ano, Campo campo);
 Campo ate(int ano, Campo campo);
+
+// A field whose number the updater or a completion window gives (see the top of this file).
+Campo numerado(Campo campo, OrigemNumero origem);
+Campo numerado(Campo campo, OrigemPorLinha origem);
 
 // A column whose NULL is a missing piece (the suite has no row for it): the field is written
 // empty, so that the fields after it keep their places.

@@ -4,6 +4,7 @@
 #include "engine/arquivotexto.h"
 #include "engine/marcador.h"
 #include "engine/montagemlinha.h"
+#include "engine/numeracao.h"
 #include "engine/tdmgerar.h"
 #include "shell/apperror.h"
 
@@ -25,10 +26,16 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
         return *propria;
     };
     std::vector<std::unique_ptr<Marcador>> marcadores;
+    // A row without the number the updater or a window gives: nothing of the file may reach
+    // the court. The rest of the rows are still read, so that every one is reported at once.
+    bool semNumero = false;
     auto encerrar = [&](StatusArquivo status) {
         progresso_.destruir();
         progresso_.processEvents();
-        if (status == kInterrompido) {
+        if (semNumero) {
+            arquivo_->descartar();
+            propria.reset();
+        } else if (status == kInterrompido) {
             propria.reset();
         } else {
             for (auto& m : marcadores)
@@ -75,6 +82,7 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
             // twice, so the bar runs without a total (the window shows it busy, rows counted).
             progresso_.total(0);
             MontagemLinha montagem(passo.campos, *linhas, contexto_);
+            ConferenciaNumeracao numeracao(passo.campos, contexto_, layout.identificarLinha);
             Marcador* marcador = nullptr;
             if (!passo.marca.vazia() && sessao_.marcarEnviados) {
                 marcadores.push_back(std::make_unique<Marcador>(passo.marca, *linhas));
@@ -87,17 +95,24 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
                 const Registro registro(*linhas, posicao, SEQ_, execucao);
                 Achados achadosLinha(achados, posicao);
                 if (passo.validarLinha) passo.validarLinha(registro, achadosLinha);
+                if (!numeracao.vazia() &&
+                    !numeracao.conferir(registro, achadosLinha, numeracaoPendente_))
+                    semNumero = true;
                 linha.clear();
                 montagem.montar(registro, achadosLinha, linha, campoAtual);
                 if (!layout.separadorAposUltimo && !linha.empty()) linha.pop_back();
                 linha += layout.fimDeLinha;
-                Escrever_Linha(linha);
-                if (marcador) marcador->anotar(*linhas);
+                if (!semNumero) Escrever_Linha(linha);
+                if (marcador && !semNumero) marcador->anotar(*linhas);
                 ++registros;
                 Proximo_Registro(true);
             }
         }
         if (cancelado()) return encerrar(kInterrompido);
+        if (semNumero) {
+            ExisteErro_ = true;
+            return encerrar(kComErros);
+        }
         const bool erro = achados.algum();
         // A file with findings but no rows is still "no records", and the run still has errors.
         if (erro) ExisteErro_ = true;
@@ -105,6 +120,7 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
     } catch (const std::exception& e) {
         progresso_.destruir();
         propria.reset();
+        if (semNumero && arquivo_) arquivo_->descartar();
         // A refused write has cut the file back to its last complete line: the file has
         // errors. Anything else interrupts it; its complete lines stay.
         const bool disco = dynamic_cast<const FileError*>(&e) != nullptr;

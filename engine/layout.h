@@ -80,6 +80,10 @@ struct Layout {
     // Further readings written to the same file, after the main one, with one record count.
     std::vector<Passo> maisPassos;
 
+    // How the clerk finds a row in the suite ("EMPENHO Nº 10 LIQUIDAÇÃO Nº 2"), for the
+    // findings that hold the whole file back; by default the values of the line's fields.
+    std::function<QString(const Registro&)> identificarLinha;
+
     // How each line ends: the last field's "|" and CR LF, unless the court's table says
     // otherwise for the file (a line with no "|" after its last field).
     bool separadorAposUltimo = true;

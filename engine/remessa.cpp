@@ -94,7 +94,11 @@ void gerarRemessa(TDmGerar& g, const Entidades& entidades, const PedidoRemessa& 
     g.selecionar(arquivos);
     r.cancelada = !g.executar();
     r.existeErro = g.existeErro();
-    if (!r.cancelada && r.existeErro) g.TRAVA_DIARIO_ENTIDADE(g.contexto().entidade);
+    r.numeracao = g.numeracaoPendente();
+    // A month that still needs numbering is not closed: the lock would refuse the very
+    // updater run that the findings ask for.
+    if (!r.cancelada && r.existeErro && r.numeracao.empty())
+        g.TRAVA_DIARIO_ENTIDADE(g.contexto().entidade);
 }
 
 } // namespace kavro::engine

@@ -38,6 +38,9 @@ private:
 struct ResultadoRemessa {
     bool cancelada = false;
     bool existeErro = false;
+    // What must be numbered before the month can go: files with unnumbered rows were written
+    // empty, and the journal lock was left where it was, so that the updater can still run.
+    PendenciasNumeracao numeracao;
     // Where the files this run replaced were kept (empty folder: nothing needed keeping).
     Salvaguarda anteriores;
 };

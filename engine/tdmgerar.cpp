@@ -201,6 +201,7 @@ void TDmGerar::gerarModulo(const catalogo::ModuloCatalogo& m, Execucao& execucao
 bool TDmGerar::executar() {
     resultados_.clear();
     tagsMenu_.clear();
+    numeracaoPendente_.clear();
     ExisteErro_ = false;
     PararProgresso_ = 0;
     sql_.clear();

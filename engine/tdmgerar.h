@@ -7,6 +7,7 @@
 #include "engine/execucao.h"
 #include "engine/layout.h"
 #include "engine/logerros.h"
+#include "engine/numeracao.h"
 #include "shell/db/connection.h"
 #include "shell/messagesink.h"
 #include "shell/progresssink.h"
@@ -96,6 +97,9 @@ public:
     std::atomic<int>& pararProgresso() { return PararProgresso_; }
     // `ExisteErro`: a file of the run closed with findings, was cancelled or failed.
     bool existeErro() const { return ExisteErro_; }
+    // What the last run found unnumbered: the updater's items and months, and the windows, to
+    // run before generating again. Files with such rows were written empty, with errors.
+    const PendenciasNumeracao& numeracaoPendente() const { return numeracaoPendente_; }
     // Modules whose last run recorded findings (the error-log menu's tags), by log file name.
     const std::map<std::string, int>& tagsMenu() const { return tagsMenu_; }
 
@@ -138,6 +142,7 @@ private:
     std::atomic<int> PararProgresso_{0};
     bool ExisteErro_ = false;
     std::map<std::string, int> tagsMenu_;
+    PendenciasNumeracao numeracaoPendente_;
     QString sql_;
 };
 

@@ -4,12 +4,16 @@
 
 #include "engine/remessa.h"
 #include "engine/sessaotdm.h"
+#include "sequencing/atualiza_itens.h"
 #include "shell/apperror.h"
 #include "shell/encerramento.h"
 
 #include <QDir>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 namespace kavro::cli {
@@ -40,6 +44,40 @@ public:
     }
     bool ask(const QString&, bool d, const QString&) override { return d; }
 };
+
+// The updater runs that give the missing numbers, as commands: one per month (and kind), its
+// items in the updater's own order, the months ascending.
+QStringList comandosSequenciar(const engine::PendenciasNumeracao& pendencias, const QString& ini,
+                               const std::string& entidade) {
+    std::map<std::pair<int, QString>, std::vector<std::string_view>> porMes;
+    for (const auto& p : pendencias) {
+        if (p.item.isEmpty()) continue;
+        auto& itens = porMes[{p.mes, p.remessa}];
+        for (const auto& d : seq::itensAtualizacao())
+            if (p.item == QString::fromUtf8(d.legenda)) itens.push_back(d.nome);
+    }
+    QStringList r;
+    for (auto& [chave, itens] : porMes) {
+        if (itens.empty()) continue;
+        std::vector<std::string_view> ordenados;
+        for (const auto& d : seq::itensAtualizacao())
+            if (std::find(itens.begin(), itens.end(), d.nome) != itens.end())
+                ordenados.push_back(d.nome);
+        QStringList nomes;
+        for (auto n : ordenados)
+            nomes << QString::fromUtf8(n.data(), static_cast<int>(n.size()));
+        QString c = QStringLiteral("kavro-cli sequenciar");
+        if (!ini.isEmpty()) c += QStringLiteral(" --ini ") + ini;
+        c += QStringLiteral(" --entidade ") + QString::fromStdString(entidade) +
+             QStringLiteral(" --mes %1").arg(chave.first, 2, 10, QLatin1Char('0'));
+        if (chave.second.startsWith(QStringLiteral("Abertura")))
+            c += QStringLiteral(" --remessa abertura");
+        else if (chave.second.startsWith(QStringLiteral("Encerramento")))
+            c += QStringLiteral(" --remessa encerramento");
+        r << c + QStringLiteral(" --itens ") + nomes.join(QLatin1Char(','));
+    }
+    return r;
+}
 
 } // namespace
 
@@ -120,7 +158,16 @@ int runGerar(const std::vector<std::string>& argv) {
     if (r.existeErro)
         std::printf("\nArquivo(s) gerado(s) com erro(s)!\nVerifique o relatório de Log de erros "
                     "(kavro-cli log).\n");
-    else if (code == kFindings)
+    if (!r.numeracao.empty()) {
+        QString aviso = engine::avisoNumeracao(r.numeracao);
+        aviso.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::printf("\n%s\n", aviso.toUtf8().constData());
+        const QStringList comandos = comandosSequenciar(
+            r.numeracao, QString::fromStdString(a.value("--ini", "")), e->numero());
+        if (!comandos.isEmpty())
+            std::printf("Pela linha de comando, nesta ordem:\n  %s\n",
+                        comandos.join(QStringLiteral("\n  ")).toUtf8().constData());
+    } else if (code == kFindings)
         std::printf("\nHá arquivos não gerados (não implementado).\n");
     else
         std::printf("\nArquivos gerados com sucesso.\n");

@@ -162,6 +162,9 @@ void preencherReceitas(db::Transaction& tx, const DemoContexto& ctx) {
         // A reversal of the month's first collection.
         const db::Date dia28{ctx.ano, mes, 28};
         receita.execute({++nlanc, std::int64_t{1}, db::Null{}, dia28, db::Decimal(-2500, 2)});
+        // It names the collection it undoes, as the suite records it; June's lost it.
+        if (mes != 6)
+            tx.execute("UPDATE RECEIT SET NLANC_ANULA = ? WHERE NLANC = ?", {primeiroLanc, nlanc});
         estorno.execute({++codigoEstorno, ano, mm, mes == 6 ? std::int64_t{0} : primeira, dia28,
                          db::Decimal(2500, 2), utf8ToCp1252("DEVOLUÇÃO DE VALOR RECOLHIDO A MAIOR"),
                          nlanc, mes == 6 ? std::int64_t{0} : primeiroLanc});

@@ -83,6 +83,9 @@ void empenhosEspeciais(db::Transaction& tx, int ano) {
         tx.prepare("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (?, 1, ?, ?)");
     liquidacao.execute({std::int64_t{950000010}, db::Date{ano, 1, 20}, db::Decimal(120000, 2)});
     liquidacao.execute({std::int64_t{950000013}, db::Date{ano, 3, 15}, db::Decimal(200000, 2)});
+    // The processed one is numbered as the carried-over settlement window leaves it: its number
+    // of the previous exercise, copied over. The updater numbers only the other settlements.
+    tx.execute("UPDATE VIEWLIQ SET LIQSEQ_ORDCRONOL = 41 WHERE PKEMP = 950000010 AND NUMSUB = 1");
 }
 
 // Tenders, agreements, contracts and amendments behind some of the commitments.

@@ -87,8 +87,10 @@ void preencherOrgaosOficiais(const DemoContexto& ctx) {
     registrar(318, "318", kAutorizador, "TABAUTORIZADOR", "Portaria", kNomeacao, 6, 62,
               ts(ano, 3, 1), ano);
 
-    // The secretaries: the first one left in January; a new one takes office in March.
-    tx.execute("UPDATE TABAUTORIZADOR SET DTFIM = ? WHERE CODIGO = 1", {dt(ano, 1, 31)});
+    // The secretaries: the first one left in January (numbered in an earlier exercise); a new
+    // one takes office in March. January lists every secretary, so each carries the number the
+    // updater gives it when its month is numbered, as if the months ran in order.
+    tx.execute("UPDATE TABAUTORIZADOR SET DTFIM = ?, SEQ = 4 WHERE CODIGO = 1", {dt(ano, 1, 31)});
     auto portaria = tx.prepare("UPDATE TABAUTORIZADOR SET PORT = ?, DTPORT = ?,"
                                " CODLO = PODER || ORGAO || UNIDADE WHERE CODIGO = ?");
     portaria.execute({n(301), dt(ano, 1, 2), n(101)});
@@ -97,6 +99,7 @@ void preencherOrgaosOficiais(const DemoContexto& ctx) {
                " DTPORT, CODLO) VALUES (103, '714.287.938-60', ?, '1', '03', '001', ?, 318, ?,"
                " '103001')",
                {s("JOÃO BATISTA DE OLIVEIRA"), dt(ano, 3, 1), dt(ano, 3, 1)});
+    tx.execute("UPDATE TABAUTORIZADOR SET SEQ = CODIGO - 100 WHERE CODIGO IN (101, 102, 103)");
 
     // Publications: the budget acts in the electronic gazette and the newspaper, one each
     // month of the first quarter; the chamber publishes its own.

@@ -645,7 +645,11 @@ void TFrmGeraArquivos::gerarArquivos() {
         messages().show(MessageKind::Error,
                         QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o "
                                        "relatório de Log de erros.") +
-                            naoGerados + anteriores,
+                            naoGerados +
+                            (r.numeracao.empty()
+                                 ? QString()
+                                 : QStringLiteral("\r\r") + avisoNumeracao(r.numeracao)) +
+                            anteriores,
                         QStringLiteral("Atenção"));
     } else if (!naoGerados.isEmpty()) {
         messages().show(MessageKind::Warning,

@@ -9,11 +9,15 @@ std::string movimentosDivida(std::string_view tabela, std::string_view colunas) 
            " WHERE IDPESSOA = :ENTIDADE AND ANO = :EXERCICIO AND MES = :MES ORDER BY CODIGO";
 }
 
-std::vector<Campo> camposEstornoDivida(const char* colunaOrigem, const char* colunaAno) {
+std::vector<Campo> camposEstornoDivida(const char* colunaOrigem, const char* colunaAno,
+                                       const char* item) {
     return {
-        N("nrEstorno", 9, "CODIGO"),       Bruto("nrAnoEstorno", exercicio),
-        N("nrMovimento", 9, colunaOrigem), N("nrAnoMovimento", 4, colunaAno),
-        DTRACO("dtEstorno", 10, "DTLAN"),  V("vlEstorno", 16, "VALOR"),
+        numerado(N("nrEstorno", 9, "CODIGO"), atualizacao(item)),
+        Bruto("nrAnoEstorno", exercicio),
+        numerado(N("nrMovimento", 9, colunaOrigem), atualizacao(item)),
+        N("nrAnoMovimento", 4, colunaAno),
+        DTRACO("dtEstorno", 10, "DTLAN"),
+        V("vlEstorno", 16, "VALOR"),
         S("dsMotivo", 250, "MOTIVO"),
     };
 }

@@ -16,6 +16,8 @@ std::string movimentosDivida(std::string_view tabela, std::string_view colunas);
 
 // The line of a reversal, after the entity code: its number, the working year, the reversed
 // movement's number and year, the date, the amount and the reason.
-std::vector<engine::Campo> camposEstornoDivida(const char* colunaOrigem, const char* colunaAno);
+// 'item': the updater's item that numbers the reversals and copies the origin's number.
+std::vector<engine::Campo> camposEstornoDivida(const char* colunaOrigem, const char* colunaAno,
+                                               const char* item);
 
 } // namespace kavro::layouts

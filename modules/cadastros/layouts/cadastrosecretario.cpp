@@ -20,7 +20,7 @@ void CadastroSecretario_MSG(const Registro& r, Achados& achados) {
 const bool registrado = registrarLayout({
     .nome = "CadastroSecretario",
     .legenda = QStringLiteral("Cadastro dos Secretários."),
-    .consulta = "SELECT A.SEQ, A.ORGAO, A.DTINI, A.PORT,"
+    .consulta = "SELECT A.SEQ, A.ORGAO, A.DTINI, A.PORT, EXTRACT(MONTH FROM A.DTINI) AS MES_INI,"
                 " REPLACE(REPLACE(REPLACE(A.CPF, '.', ''), '-', ''), '/', '') AS CPF"
                 " FROM TABAUTORIZADOR A"
                 " WHERE :MES = '01' OR A.DTINI BETWEEN :INICIO_MES AND :FIM_MES"
@@ -28,7 +28,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("cdSecretario", 7, "SEQ"),
+            numerado(N("cdSecretario", 7, "SEQ"), atualizacao("Autorizador Despesa", "MES_INI")),
             N("cdOrgao", 2, "ORGAO"),
             Bruto("nrAnoAplicacao", exercicio),
             S("nrCPF", 15, "CPF"),

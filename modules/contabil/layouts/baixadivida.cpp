@@ -19,7 +19,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrBaixa", 9, "CODIGO"),
+            numerado(N("nrBaixa", 9, "CODIGO"), atualizacao("Baixa de Dívida Fundada")),
             Bruto("nrAnoBaixa", exercicio),
             N("nrDivida", 9, "CODDIVIDA"),
             N("nrAnoDivida", 4, "ANODIVIDA"),

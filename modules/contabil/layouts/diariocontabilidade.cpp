@@ -48,7 +48,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrLancamento", 9, "CODIGO"),
+            numerado(N("nrLancamento", 9, "CODIGO"), atualizacaoDaRemessa("Diário Contabilidade")),
             N("nrAnoLancamento", 4, "ANO"),
             DTRACO("dtLancamento", 10, "DTLAN"),
             Bruto("tpMovimento", "TIPOMOV"),

@@ -4,6 +4,7 @@
 #include "engine/layout.h"
 #include "modules/contabil/consultas_empenho.h"
 #include "modules/contabil/documentofiscal_validacao.h"
+#include "modules/contabil/numeracao_liquidacao.h"
 
 namespace kavro::contabil {
 namespace {
@@ -15,6 +16,8 @@ using namespace engine;
 constexpr const char* kLiquidacao =
     " L.LIQSEQ_ORDCRONOL AS SEQ, EXTRACT(YEAR FROM L.DATAE) AS ANO_LIQ,"
     " IIF(P.FOLHA_CTRL_ID IS NULL, 'N', 'S') AS EMPENHO_FOLHA, P.NEMPG, L.NUMSUB,";
+// Last in every source, so that the positions of the ordering stay.
+const std::string kJanela = std::string(",") + numeradaNaJanela("L") + " AS NA_JANELA";
 
 // Type 1 of the other documents is the invoice, reported from its own table.
 constexpr const char* kOutroDocumento = " K.TIPODOC NOT IN ('1', '01')";
@@ -26,14 +29,14 @@ const std::string kSql =
     " CAST('01' AS VARCHAR(2)) AS TIPODOCUMENTO,"
     " CAST(SUBSTRING(N.NOTA FROM 1 FOR 20) AS VARCHAR(20)) AS NUMDOC, N.TIPOSERIE,"
     " COALESCE(NULLIF(TRIM(N.SERIE), ''), 'NINF') AS SERIE, N.DTLAN, N.VALOR AS VALORNOTA" +
-    kLiquidacaoEmpenho + " INNER JOIN NOTA N ON N.PKEMP = L.PKEMP AND N.NUMSUB = L.NUMSUB WHERE" +
-    kLiquidacaoDoMes +
+    kJanela + kLiquidacaoEmpenho +
+    " INNER JOIN NOTA N ON N.PKEMP = L.PKEMP AND N.NUMSUB = L.NUMSUB WHERE" + kLiquidacaoDoMes +
     " AND N.VALOR > 0"
     " UNION SELECT 'DOCUMENTOS FISCAIS DA LIQUIDAÇÃO'," +
     kLiquidacao +
     " K.TIPODOC, SUBSTRING(K.NUMDOC FROM 1 FOR 15), K.TIPOSERIE,"
     " COALESCE(NULLIF(TRIM(K.SERIE), ''), 'NINF'), K.DATADOC, K.VALORDOC" +
-    kLiquidacaoEmpenho +
+    kJanela + kLiquidacaoEmpenho +
     " INNER JOIN VIEWLIQ_DOCFISCAL K ON K.PKEMP = L.PKEMP AND K.NUMSUB = L.NUMSUB WHERE" +
     kLiquidacaoDoMes + " AND K.VALORDOC > 0 AND" + kOutroDocumento +
     " UNION SELECT 'LIQUIDAÇÕES'," + kLiquidacao +
@@ -45,7 +48,7 @@ const std::string kSql =
     "  WHEN UPPER(L.DOC) CONTAINING 'FOLHA DE PAGAM' THEN '9'"
     "  WHEN UPPER(L.DOC) CONTAINING 'BILHETE PASS' THEN '8' ELSE '25' END,"
     " CAST(P.NEMPG AS VARCHAR(20)), '99', 'NINF', L.DATAE, L.VADEM" +
-    kLiquidacaoEmpenho + " WHERE" + kLiquidacaoDoMes +
+    kJanela + kLiquidacaoEmpenho + " WHERE" + kLiquidacaoDoMes +
     " AND L.VADEM > 0"
     " AND NOT EXISTS (SELECT 1 FROM NOTA N WHERE N.PKEMP = L.PKEMP AND N.NUMSUB = L.NUMSUB)"
     " AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL K WHERE K.PKEMP = L.PKEMP"
@@ -56,12 +59,14 @@ const bool registrado = registrarLayout({
     .nome = "DocumentoFiscalLiquidacao",
     .legenda = QStringLiteral("Documento Fiscal Liquidação"),
     .consulta = kSql,
-    .campos = {codigoEntidade(), N("nrLiquidacao", 9, "SEQ"), N("nrAnoLiquidacao", 4, "ANO_LIQ"),
-               codigoEntidade("idPessoaLiquidacao"), S("tpDocumento", 2, "TIPODOCUMENTO"),
-               S("nrDocumento", 50, "NUMDOC"), S("tpSerie", 2, "TIPOSERIE"),
-               S("nrSerie", 50, "SERIE"), DTRACO("dtEmissao", 10, "DTLAN"),
-               V("vlDocumento", 16, "VALORNOTA")},
+    .campos = {codigoEntidade(),
+               numerado(N("nrLiquidacao", 9, "SEQ"), origemLiquidacao("NA_JANELA")),
+               N("nrAnoLiquidacao", 4, "ANO_LIQ"), codigoEntidade("idPessoaLiquidacao"),
+               S("tpDocumento", 2, "TIPODOCUMENTO"), S("nrDocumento", 50, "NUMDOC"),
+               S("tpSerie", 2, "TIPOSERIE"), S("nrSerie", 50, "SERIE"),
+               DTRACO("dtEmissao", 10, "DTLAN"), V("vlDocumento", 16, "VALORNOTA")},
     .validarLinha = DocumentoFiscalLiquidacao_MSG,
+    .identificarLinha = identificacaoLiquidacao,
 });
 
 } // namespace

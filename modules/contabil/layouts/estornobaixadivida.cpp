@@ -13,7 +13,8 @@ const bool registrado = registrarLayout({
     .legenda = QStringLiteral("Estorno Baixa Dívida"),
     .consulta =
         movimentosDivida("PR_ESTORNOBAIXADIVIDA", "CODBAIXA, ANOBAIXA, DTLAN, VALOR, MOTIVO"),
-    .campos = {codigoEntidade(), camposEstornoDivida("CODBAIXA", "ANOBAIXA")},
+    .campos = {codigoEntidade(),
+               camposEstornoDivida("CODBAIXA", "ANOBAIXA", "Baixa de Dívida Fundada (Estorno)")},
 });
 
 } // namespace

@@ -25,11 +25,16 @@ const bool registrado = registrarLayout({
                             " FROM PR_ESTORNODOCUMENTOFISCALLIQUID X"
                             " INNER JOIN DESPES P ON P.PKEMP = X.PKEMP WHERE") +
                 kTabelaDoMes + " ORDER BY X.CODIGO",
-    .campos = {codigoEntidade(), N("nrEstorno", 9, "CODIGO"), N("nrAnoEstorno", 4, "ANO"),
-               N("nrLiquidacao", 9, "LIQSEQ"), N("nrAnoLiquidacao", 4, "ANOLIQSEQ"),
-               codigoEntidade("idPessoaLiquidacao"), S("tpDocumento", 2, "TIPODOC"),
-               S("nrDocumento", 50, "NUMDOC"), S("tpSerie", 2, "TIPOSERIE"),
-               S("nrSerie", 50, "SERIE"), V("vlEstorno", 16, "VLESTORNO")},
+    .campos = {codigoEntidade(),
+               numerado(N("nrEstorno", 9, "CODIGO"),
+                        atualizacao("Documento Fiscal de Liquidação (Estorno)")),
+               N("nrAnoEstorno", 4, "ANO"),
+               numerado(N("nrLiquidacao", 9, "LIQSEQ"),
+                        atualizacao("Documento Fiscal de Liquidação (Estorno)")),
+               N("nrAnoLiquidacao", 4, "ANOLIQSEQ"), codigoEntidade("idPessoaLiquidacao"),
+               S("tpDocumento", 2, "TIPODOC"), S("nrDocumento", 50, "NUMDOC"),
+               S("tpSerie", 2, "TIPOSERIE"), S("nrSerie", 50, "SERIE"),
+               V("vlEstorno", 16, "VLESTORNO")},
     .validarLinha = DocumentoFiscalLiquidacao_MSG,
 });
 

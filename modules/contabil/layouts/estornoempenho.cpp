@@ -31,11 +31,13 @@ const bool registrado = registrarLayout({
         kEmpenhoFichaEntidade + " INNER JOIN DESPES O ON O.PKEMP = P.PKEMPA WHERE" +
         kOrcamentarioOuResto + " AND P.VADEM < 0 AND" + kEmpenhoDoMes +
         " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 3",
-    .campos = {codigoEntidade(), N("nrEstorno", 9, "SEQ"), N("nrAnoEstorno", 4, "ANOESTORNO"),
-               N("nrEmpenho", 9, "NEMPG"), N("nrAnoEmpenho", 4, "ANOEMPENHO"),
-               codigoEntidade("idPessoaEmitente"), S("tpEstorno", 2, "TIPO_ESTORNO"),
-               DTRACO("dtEstorno", 10, "DATAE"), V("vlEstorno", 16, "VADEM"),
-               S("dsMotivo", 250, "PRODU"), V("vlSaldoRemanescente", 16, saldoRemanescente)},
+    .campos = {codigoEntidade(),
+               numerado(N("nrEstorno", 9, "SEQ"), atualizacao("Empenhos (Estorno)")),
+               N("nrAnoEstorno", 4, "ANOESTORNO"), N("nrEmpenho", 9, "NEMPG"),
+               N("nrAnoEmpenho", 4, "ANOEMPENHO"), codigoEntidade("idPessoaEmitente"),
+               S("tpEstorno", 2, "TIPO_ESTORNO"), DTRACO("dtEstorno", 10, "DATAE"),
+               V("vlEstorno", 16, "VADEM"), S("dsMotivo", 250, "PRODU"),
+               V("vlSaldoRemanescente", 16, saldoRemanescente)},
 });
 
 } // namespace

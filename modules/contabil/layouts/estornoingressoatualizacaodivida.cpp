@@ -13,7 +13,9 @@ const bool registrado = registrarLayout({
     .legenda = QStringLiteral("Estorno Ingresso Atualização Dívida"),
     .consulta = movimentosDivida("PR_INGRESSODIVIDA_ESTORNO",
                                  "CODINGRESSO, ANOINGRESSO, DTLAN, VALOR, MOTIVO"),
-    .campos = {codigoEntidade(), camposEstornoDivida("CODINGRESSO", "ANOINGRESSO")},
+    .campos = {codigoEntidade(),
+               camposEstornoDivida("CODINGRESSO", "ANOINGRESSO",
+                                   "Estorno de Ingresso e de Atualização da Dívida")},
 });
 
 } // namespace

@@ -1,26 +1,15 @@
 // "EstornoLiquidacao": the month's settlement reversals, each with the settlement it reverses.
+// A reversal whose settlement has no number yet holds the whole file back, naming where the
+// number comes from (the updater's month, or the carried-over settlement window).
 
 #include "engine/layout.h"
 #include "modules/contabil/consultas_empenho.h"
+#include "modules/contabil/numeracao_liquidacao.h"
 
 namespace kavro::contabil {
 namespace {
 
 using namespace engine;
-
-// A reversed settlement that the updater has not numbered yet is written with origin 0 and
-// reported, so that the clerk renumbers before sending.
-void EstornoLiquidacao_MSG(const Registro& r, Achados& achados) {
-    if (r.inteiro("SEQ_ORIG") != 0) return;
-    achados.registrar(
-        QStringLiteral("Atualização de código sequencial para o arquivo de estorno não foi "
-                       "realizado ou \rcódigo sequencial do TCE da Liquidação de RAP de Origem "
-                       "não informado."),
-        QStringLiteral("Execute o procedimento de atualização de sequência de códigos ou informe "
-                       "a Sequencia para a Liquidação de RAP.\r (EMPENHO Nº ") +
-            r.mensagem("NEMPG") + QStringLiteral(" LIQUIDAÇÃO: ") + r.mensagem("NUMSUB") +
-            QStringLiteral(" )"));
-}
 
 const bool registrado = registrarLayout({
     .nome = "EstornoLiquidacao",
@@ -28,15 +17,19 @@ const bool registrado = registrarLayout({
     .consulta = std::string("SELECT L.LIQSEQ_ORDCRONOL AS SEQ, EXTRACT(YEAR FROM L.DATAE) AS ANO,"
                             " COALESCE(R.LIQSEQ_ORDCRONOL, 0) AS SEQ_ORIG,"
                             " EXTRACT(YEAR FROM R.DATAE) AS ANO_ORIG, L.DATAE,"
-                            " -L.VADEM AS VALIQ, P.NEMPG, L.NUMSUB") +
-                kLiquidacaoEmpenho +
+                            " EXTRACT(MONTH FROM R.DATAE) AS MES_ORIG,"
+                            " -L.VADEM AS VALIQ, P.NEMPG, L.NUMSUB,") +
+                numeradaNaJanela("R") + " AS ORIG_NA_JANELA" + kLiquidacaoEmpenho +
                 " INNER JOIN VIEWLIQ R ON R.PKEMP = L.PKEMP AND R.NUMSUB = L.NUMSUBA WHERE" +
                 kLiquidacaoDoMes + " AND L.VADEM < 0 ORDER BY 1, L.PKEMP, L.NUMSUB",
-    .campos = {codigoEntidade(), N("nrEstorno", 9, "SEQ"), N("nrAnoEstorno", 4, "ANO"),
-               N("nrLiquidacao", 9, "SEQ_ORIG"), N("nrAnoLiquidacao", 4, "ANO_ORIG"),
-               codigoEntidade("idPessoaLiquidacao"), DTRACO("dtEstorno", 10, "DATAE"),
-               V("vlEstorno", 16, "VALIQ")},
-    .validarLinha = EstornoLiquidacao_MSG,
+    .campos = {codigoEntidade(),
+               numerado(N("nrEstorno", 9, "SEQ"), atualizacao("Liquidação (Estorno)")),
+               N("nrAnoEstorno", 4, "ANO"),
+               numerado(N("nrLiquidacao", 9, "SEQ_ORIG"),
+                        origemLiquidacao("ORIG_NA_JANELA", "MES_ORIG")),
+               N("nrAnoLiquidacao", 4, "ANO_ORIG"), codigoEntidade("idPessoaLiquidacao"),
+               DTRACO("dtEstorno", 10, "DATAE"), V("vlEstorno", 16, "VALIQ")},
+    .identificarLinha = identificacaoLiquidacao,
 });
 
 } // namespace

@@ -15,8 +15,12 @@ const bool registrado = registrarLayout({
     .consulta = std::string("SELECT X.SEQ, X.ANO, X.SEQORIG, X.ANOORIG, X.QTDE, X.VLITEM,"
                             " X.VLDESCO, X.MOTIVO FROM PR_VIEWLIQ_QUANTEST X WHERE") +
                 kTabelaDoMes + " ORDER BY X.SEQ",
-    .campos = {codigoEntidade(), N("nrEstorno", 9, "SEQ"), N("nrAnoEstorno", 4, "ANO"),
-               N("nrLiquidacaoQuantitativa", 9, "SEQORIG"),
+    .campos = {codigoEntidade(),
+               numerado(N("nrEstorno", 9, "SEQ"),
+                        atualizacao("Liquidação Quantitativa de Empenho (Estorno)")),
+               N("nrAnoEstorno", 4, "ANO"),
+               numerado(N("nrLiquidacaoQuantitativa", 9, "SEQORIG"),
+                        atualizacao("Liquidação Quantitativa de Empenho (Estorno)")),
                N("nrAnoLiquidacaoQuantitativa", 4, "ANOORIG"), N("qtEstornada", 14, "QTDE"),
                V("vlItem", 16, "VLITEM"), V("vlDesconto", 16, "VLDESCO"),
                Bruto("nrEntrada", fixo("")), Bruto("nrAnoEntrada", fixo("")),

@@ -19,7 +19,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrIngresso", 9, "CODIGO"),
+            numerado(N("nrIngresso", 9, "CODIGO"), atualizacao("Ingresso e Atualização da Dívida")),
             Bruto("nrAnoIngresso", exercicio),
             N("nrDivida", 9, "CODDIVFUND"),
             N("nrAnoDivida", 4, "ANODIVFUND"),

@@ -3,6 +3,7 @@
 
 #include "engine/layout.h"
 #include "modules/contabil/consultas_empenho.h"
+#include "modules/contabil/numeracao_liquidacao.h"
 
 #include <algorithm>
 #include <array>
@@ -55,15 +56,19 @@ const bool registrado = registrarLayout({
                             " X.OBJETO_DESP, X.IDPESSOA_LIC, X.NUMPRO_LIC, X.ANO_LIC,"
                             " X.MODALI_LIC, X.LOTE_LIC, X.ITEM_LIC, X.TIPODOC_VENCEDOR,"
                             " X.DOC_VENCEDOR, X.UNIDMED, X.QTDE, L.VADEM AS VALOR, X.HISTO_ITEM,"
-                            " X.SEQ_ENTRADA, P.NEMPG, X.NUMSUB"
-                            " FROM PR_VIEWLIQ_QUANT X"
+                            " X.SEQ_ENTRADA, P.NEMPG, X.NUMSUB,"
+                            " EXTRACT(MONTH FROM L.DATAE) AS MES_LIQ,") +
+                numeradaNaJanela("L") + " AS NA_JANELA" +
+                std::string(" FROM PR_VIEWLIQ_QUANT X"
                             " INNER JOIN VIEWLIQ L ON L.PKEMP = X.PKEMP AND L.NUMSUB = X.NUMSUB"
-                            " INNER JOIN DESPES P ON P.PKEMP = X.PKEMP WHERE") +
+                            " INNER JOIN DESPES P ON P.PKEMP = X.PKEMP"
+                            " INNER JOIN DESDIS D ON D.FICHA = P.FICHA WHERE") +
                 kTabelaDoMes + " ORDER BY X.SEQ",
     .campos = {codigoEntidade(),
-               Bruto("nrSequencial", "SEQ"),
+               numerado(Bruto("nrSequencial", "SEQ"),
+                        atualizacao("Liquidação Quantitativa de Empenho")),
                N("nrAnoSequencial", 4, "ANO"),
-               N("nrLiquidacao", 9, "SEQLIQ"),
+               numerado(N("nrLiquidacao", 9, "SEQLIQ"), origemLiquidacao("NA_JANELA", "MES_LIQ")),
                N("nrAnoLiquidacao", 4, "ANO"),
                codigoEntidade("idPessoaLiquidacao"),
                S("cdCategoriaDespesa", 3, "CATEG_DESP"),
@@ -85,6 +90,7 @@ const bool registrado = registrarLayout({
                N("nrAnoEntrada", 4, exercicio),
                Q("qtEntrada", 14, fixo("0"))},
     .validarLinha = LiquidacaoQuantitativaEmpenho_MSG,
+    .identificarLinha = identificacaoLiquidacao,
 });
 
 } // namespace

@@ -16,9 +16,12 @@ const bool registrado = registrarLayout({
     .legenda = QStringLiteral("Ações Anuais Não Correlacionadas."),
     .consulta = "SELECT X.* FROM " + acoesNaoCorrelacionadas() +
                 " X ORDER BY X.SEQ_ORDCRO_NCORR, X.CODACAO, X.LEI",
-    .campos = {codigoEntidade(), N("nrSequencia", 4, "SEQ_ORDCRO_NCORR"), N("cdAcao", 4, "CODACAO"),
-               S("nrLeiAto", 7, ato({.lei = "LEI"})), Bruto("nrAnoAcao", exercicio),
-               Bruto("tpRegistro", "TIPO"), S("dsNota", 250, fixo("NÃO CORRELACIONADO"))},
+    .campos = {codigoEntidade(),
+               numerado(N("nrSequencia", 4, "SEQ_ORDCRO_NCORR"),
+                        atualizacao("Ação Não Correlacionada")),
+               N("cdAcao", 4, "CODACAO"), S("nrLeiAto", 7, ato({.lei = "LEI"})),
+               Bruto("nrAnoAcao", exercicio), Bruto("tpRegistro", "TIPO"),
+               S("dsNota", 250, fixo("NÃO CORRELACIONADO"))},
 });
 
 } // namespace

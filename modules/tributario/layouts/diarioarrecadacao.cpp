@@ -19,7 +19,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrArrecadacao", 9, "CODIGO"),
+            numerado(N("nrArrecadacao", 9, "CODIGO"), atualizacao("Diário de Arrecadação")),
             N("nrAnoArrecadacao", 4, "ANO"),
             camposClassificacaoReceita("RECEITA"),
             Bruto("tpOrigem", "TIPOORIG"),

@@ -38,9 +38,10 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrEstorno", 9, "CODIGO"),
+            numerado(N("nrEstorno", 9, "CODIGO"), atualizacao("Diário de Arrecadação (Estorno)")),
             N("nrAnoEstorno", 4, "ANO"),
-            N("nrArrecadacao", 9, "CODORIG"),
+            numerado(N("nrArrecadacao", 9, "CODORIG"),
+                     atualizacao("Diário de Arrecadação (Estorno)")),
             N("nrAnoArrecadacao", 4, anoDaArrecadacao),
             DTRACO("dtEstorno", 10, "DTLAN"),
             V("vlEstorno", 16, "VALOR"),

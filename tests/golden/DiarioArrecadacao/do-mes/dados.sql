@@ -1,6 +1,7 @@
 -- The collection selection: two collections of the city hall in March (one a deduction), one
 -- of the chamber, one of April and one of 2023 with the same number; the reversals of March:
--- one of collection 1 (the number the chamber and 2023 also hold) and one without origin.
+-- one of collection 1 (the number the chamber and 2023 also hold) and one without origin,
+-- which holds the reversal file back.
 INSERT INTO PR_DIARIOARRECADACAO (IDPESSOA, ANO, MES, CODIGO, RECEITA, TIPOORIG, TIPOARREC, TIPODOC, DOC, DTLAN, VALOR, RECEIT) VALUES (1234, '2024', '03', 2, '9112.50.0.1.00.00.00.00', '1', '1', '3', '12345678000190', '2024-03-10', 30.00, 6);
 INSERT INTO PR_DIARIOARRECADACAO (IDPESSOA, ANO, MES, CODIGO, RECEITA, TIPOORIG, TIPOARREC, TIPODOC, DOC, DTLAN, VALOR, RECEIT) VALUES (1234, '2024', '03', 1, '1112.50.0.1.00.00.00.00', '1', '1', '2', '12345678909', '2024-03-10', 100.00, 1);
 INSERT INTO PR_DIARIOARRECADACAO (IDPESSOA, ANO, MES, CODIGO, RECEITA, TIPOORIG, TIPOARREC, TIPODOC, DOC, DTLAN, VALOR, RECEIT) VALUES (5678, '2024', '03', 1, '1112.50.0.1.00.00.00.00', '1', '1', '3', '12345678000190', '2024-03-10', 11.00, 7);

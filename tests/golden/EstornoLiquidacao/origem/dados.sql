@@ -1,6 +1,6 @@
 -- A reversal of a numbered settlement of last year's payable, and one of a settlement that
--- the updater has not numbered yet: written with origin 0 and reported. A settlement is not a
--- reversal.
+-- the updater has not numbered yet: no line goes, the file is empty with errors and the
+-- finding names the updater's item and the settlement's month.
 INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, BALCO, RPROC) VALUES (1, 1, '1', '01', '001', 'N', NULL, 'N');
 INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, BALCO, RPROC) VALUES (2, 1, '1', '01', '001', 'S', '321110100', 'S');
 INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, BALCO, RPROC) VALUES (3, 1, '1', '01', '001', 'S', '321120100', 'N');
