@@ -81,6 +81,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherLoa({*c, o, o.ano});
         preencherAlteracoesOrcamento({*c, o, o.ano});
         preencherTesourariaSelecoes({*c, o, o.ano});
+        preencherTesourariaArquivos({*c, o, o.ano});
     }
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);
