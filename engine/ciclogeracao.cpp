@@ -95,6 +95,7 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
             }
         }
         if (cancelado()) return encerrar(kInterrompido);
+        if (layout.ajudaNoLog) Registrar_SQL(layout.ajudaNoLog(contexto_), layout.nome);
         const bool erro = achados.algum();
         // A file with findings but no rows is still "no records", and the run still has errors.
         if (erro) ExisteErro_ = true;

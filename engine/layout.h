@@ -79,6 +79,9 @@ struct Layout {
     MarcaEnviado marca;
     // Further readings written to the same file, after the main one, with one record count.
     std::vector<Passo> maisPassos;
+    // A text added to the run's SQL log after the rows, as an aid for the user (a query the
+    // user may run by hand); never run here.
+    std::function<std::string(const ContextoRemessa&)> ajudaNoLog;
 
     // How each line ends: the last field's "|" and CR LF, unless the court's table says
     // otherwise for the file (a line with no "|" after its last field).

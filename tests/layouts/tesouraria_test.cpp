@@ -162,3 +162,22 @@ TEST_F(Tesouraria, TheRegistryCheckReadsOnlyTheRunEntitysAccountsAndBranches) {
     c->execute("UPDATE AGENCIA SET CODCIDADE = '4128999', UF = 'PR'");
     EXPECT_EQ(verificar("0001234", 1), "não");
 }
+
+TEST_F(Tesouraria, TheBankMovementFilesLeaveTheBalanceQueryInTheSqlLogWithoutRunningIt) {
+    for (const char* arquivo : {"MovimentoDiarioContaBancaria", "MovimentoMensalContaBancaria"}) {
+        engine::TDmGerar g(sessao, progress, mensagens);
+        g.definirPasta(QString::fromStdString(out.file("saida")));
+        g.definirContexto("0001234", 1, 3, catalogo::TipoRemessa::Mensal, 1);
+        g.selecionar({arquivo});
+        ASSERT_TRUE(g.executar());
+        const QString sql = g.sqlRegistrado();
+        const auto ajuda =
+            sql.indexOf(QStringLiteral("***** SALDO ANTERIOR DE CONTA CORRENTE *****"));
+        ASSERT_GE(ajuda, 0) << arquivo;
+        EXPECT_GT(
+            sql.indexOf(QStringLiteral("M.IDPESSOA = 0001234 AND M.ANO = '2024' AND M.MES <= '03'"),
+                        ajuda),
+            ajuda)
+            << arquivo;
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "engine/codigos.h"
 #include "engine/layout.h"
+#include "modules/tesouraria/saldo_conta_corrente.h"
 
 namespace kavro::tesouraria {
 namespace {
@@ -28,6 +29,7 @@ const bool registrado = registrarLayout({
             V("vlCredito", 16, "CREDI"),
             V("vlDebito", 16, "DEBIT"),
         },
+    .ajudaNoLog = ajudaSaldoContaCorrente,
 });
 
 } // namespace

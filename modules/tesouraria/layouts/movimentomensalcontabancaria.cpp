@@ -4,6 +4,7 @@
 
 #include "engine/codigos.h"
 #include "engine/layout.h"
+#include "modules/tesouraria/saldo_conta_corrente.h"
 
 namespace kavro::tesouraria {
 namespace {
@@ -51,6 +52,7 @@ const bool registrado = registrarLayout({
             V("vlCredito", 16, semSinal("CREDI")),
             V("vlDebito", 16, semSinal("DEBIT")),
         },
+    .ajudaNoLog = ajudaSaldoContaCorrente,
 });
 
 } // namespace
