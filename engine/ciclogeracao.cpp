@@ -113,6 +113,7 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
             ExisteErro_ = true;
             return encerrar(kComErros);
         }
+        if (layout.ajudaNoLog) Registrar_SQL(layout.ajudaNoLog(contexto_), layout.nome);
         const bool erro = achados.algum();
         // A file with findings but no rows is still "no records", and the run still has errors.
         if (erro) ExisteErro_ = true;

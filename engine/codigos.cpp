@@ -71,6 +71,15 @@ std::vector<Campo> camposConta(std::string coluna) {
     return r;
 }
 
+std::vector<Campo> camposContaTexto(std::string coluna) {
+    std::vector<Campo> r;
+    for (std::size_t i = 0; i < 12; ++i)
+        r.push_back(S(
+            kNomesConta[i], static_cast<int>(kConta[i].tamanho),
+            [coluna, i](const Registro& reg) { return parteConta(reg.texto(coluna), kConta[i]); }));
+    return r;
+}
+
 std::vector<Campo> camposReceita(std::string coluna) {
     std::vector<Campo> r;
     for (std::size_t i = 0; i < 11; ++i)

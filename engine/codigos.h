@@ -21,6 +21,9 @@ std::array<std::string, 11> partesReceita(std::string_view codigo);
 
 // The twelve fields of the account in 'coluna' (N 1 five times, then N 2 seven times).
 std::vector<Campo> camposConta(std::string coluna);
+// The same twelve fields as text (S 1 five times, then S 2 seven times): an account that is
+// absent gives twelve empty fields.
+std::vector<Campo> camposContaTexto(std::string coluna);
 // The eleven fields of the revenue code in 'coluna' (N 1 four times, N 2, N 1, N 1, N 2 four
 // times).
 std::vector<Campo> camposReceita(std::string coluna);

@@ -79,6 +79,9 @@ struct Layout {
     MarcaEnviado marca;
     // Further readings written to the same file, after the main one, with one record count.
     std::vector<Passo> maisPassos;
+    // A text added to the run's SQL log after the rows, as an aid for the user (a query the
+    // user may run by hand); never run here.
+    std::function<std::string(const ContextoRemessa&)> ajudaNoLog;
 
     // How the clerk finds a row in the suite ("EMPENHO Nº 10 LIQUIDAÇÃO Nº 2"), for the
     // findings that hold the whole file back; by default the values of the line's fields.

@@ -86,6 +86,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherPatrimonio({*c, o, o.ano});
         preencherPagamentos({*c, o, o.ano});
         preencherTiposDocFinanceiro({*c, o, o.ano});
+        preencherTesourariaArquivos({*c, o, o.ano});
     }
     escreverTabelasPatrimonio(r.exercicio.parent_path());
     gravarLeiDiarias(r.exercicio.parent_path(), o.ano);

@@ -54,6 +54,11 @@ void preencherSelecoes(const DemoContexto& contexto, int mesesComMovimento = 12)
 // deposits retained and given back, the returned bank cheques' split rows and an advance
 // account; after the accounting chart and the commitments.
 void preencherTesourariaSelecoes(const DemoContexto& contexto, int mesesComMovimento = 12);
+// What the treasury files read besides the updater's movements: the banks' branches, the
+// accounts' full names, sources, openings, changes and closings, the treasurer's mandate, the
+// bank's clearing dates and the journal's opening balances of the cash and the banks; after
+// the treasury selections and the registries sent once.
+void preencherTesourariaArquivos(const DemoContexto& contexto);
 // Laws and acts of the suite and the act registry with its court codes.
 void preencherLeiAto(const DemoContexto& contexto);
 // Official bodies, their publications, the secretaries' ordinances and end of office, the

@@ -1,0 +1,103 @@
+// The bank-movement files over a large year: "MovimentoDiarioContaBancaria" and
+// "MovimentoMensalContaBancaria" (the month's movements with the reversals of earlier ones) for
+// one month of a bank-movement selection of 1,000,000 rows (100,000 a month over ten months,
+// one reversal in a hundred), each against isql fetching the same query in the same run.
+// Prints times, ratios and the peak memory of the generating process. The year is generated
+// here, never kept.
+
+#include "bench/bench_comum.h"
+#include "bench/consulta_literal.h"
+#include "db/suitedatabase.h"
+#include "engine/layout.h"
+#include "engine/tdmgerar.h"
+#include "shell/cp1252.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace kavro;
+using bench::Clock;
+using bench::seconds;
+
+int main(int argc, char** argv) {
+    const long linhas = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const fs::path dir = bench::pastaNova("tesouraria");
+    db::ConnectParams p = bench::baseDoExercicio(dir);
+    const std::string file = p.location;
+    {
+        auto c = createSuiteDatabase(p, SuiteDatabaseKind::Exercise);
+        c->execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'BENCH', '2024')");
+        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, "
+                   "'PREFEITURA', '0009101', 1)");
+        const auto t0 = Clock::now();
+        // 40 bank accounts of 5 sub-accounts each; ten months of equal size.
+        c->execute("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 200) DO BEGIN"
+                   " INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_KOLV, BALCO_TCE) VALUES"
+                   " (1 + :I / 5, 1 + MOD(:I, 5), '31120101', '11111' || LPAD(MOD(:I, 7), 2, '0')"
+                   " || '010000000000'); I = I + 1; END END");
+        c->execute(utf8ToCp1252(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE M INTEGER; DECLARE C INTEGER;"
+            " BEGIN WHILE (I < " +
+            std::to_string(linhas) +
+            ") DO BEGIN M = 1 + MOD(I, 10); C = MOD(I / 10, 200);"
+            " INSERT INTO PR_MOVIMENTODIARIOBANCO (IDPESSOA, CODIGO, ANO, MES, CONTA, CONTAD,"
+            " BALCO_TCE, ANOAPLIC, DTLAN, TIPOOPER, DEBIT, CREDI, DESCONTO, ORDCAIREG) VALUES"
+            " (9101, :I / 10 + 1, '2024', LPAD(:M, 2, '0'), 1 + :C / 5, 1 + MOD(:C, 5),"
+            " '11111' || LPAD(MOD(:C, 7), 2, '0') || '010000000000', '2024',"
+            " DATEADD(MOD(:I / 10, 28) DAY TO CAST('2024-' || :M || '-01' AS DATE)),"
+            " IIF(MOD(:I, 2) = 0, '1', '3'), IIF(MOD(:I, 2) = 0, (MOD(:I, 99991) + 1) * 0.37, 0),"
+            " IIF(MOD(:I, 2) = 1, (MOD(:I, 99991) + 1) * 0.37, 0), 'N', :I + 1);"
+            " IF (MOD(:I, 100) = 1 AND :M > 1) THEN"
+            " INSERT INTO PR_MOVIMENTODIARIOBANCOEST (IDPESSOA, CODIGO, ANO, MES, CODORIG,"
+            " ANOORIG, DTLAN, DEBIT, CREDI, MOTIVO, ORDCAIREG, ORDCAIREG_ORIG) VALUES (9101,"
+            " :I / 100 + 1, '2024', LPAD(:M, 2, '0'), :I / 10, '2024', CAST('2024-' || :M ||"
+            " '-28' AS DATE), 0, -1.00, 'ESTORNO', -:I, :I - 9);"
+            " I = I + 1; END END"));
+        std::printf("Movimentos bancários: %ld linhas criadas em %.1f s\n", linhas, seconds(t0));
+    }
+
+    const engine::ContextoRemessa contexto{"0009101", 1, 3, catalogo::TipoRemessa::Mensal, 1, 2024};
+    bench::Quiet quiet;
+    SilentProgress progress;
+    for (const char* layout : {"MovimentoDiarioContaBancaria", "MovimentoMensalContaBancaria"}) {
+        const std::string script = (dir / "q.sql").string();
+        if (std::FILE* f = std::fopen(script.c_str(), "w")) {
+            std::fprintf(
+                f, "SET HEADING OFF;\n%s;\n",
+                bench::consultaLiteral(*engine::layoutsDoPrograma().encontrar(layout), contexto)
+                    .c_str());
+            std::fclose(f);
+        }
+        for (int round = 1; round <= 3; ++round) {
+            engine::Sessao s;
+            s.conexao = db::Connection::attach(p);
+            s.exercicio = "2024";
+            s.pastaDados = QString::fromStdString((dir / "dados").string());
+            engine::TDmGerar g(s, progress, quiet);
+            g.definirPasta(QString::fromStdString((dir / "saida").string()));
+            g.definirContexto(contexto.entidade, contexto.empresa, contexto.mes, contexto.tipo,
+                              contexto.tipoEntidade);
+            g.selecionar({layout});
+            auto t0 = Clock::now();
+            g.executar();
+            const double ours = seconds(t0);
+            s.conexao->close();
+            const auto& r = g.CdsArquivos().front();
+
+            const std::string cmd =
+                "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + file;
+            t0 = Clock::now();
+            if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
+            const double isql = seconds(t0);
+            std::printf("%s rodada %d: %lld linhas (%s) em %.3f s; isql-fb %.3f s; razão %.2f\n",
+                        layout, round, r.LINHAS, r.TAMANHO.toUtf8().constData(), ours, isql,
+                        ours / isql);
+        }
+    }
+    std::printf("Memória máxima do processo gerador: %.1f MB\n", bench::memoriaMaximaMb());
+    fs::remove_all(dir);
+    return 0;
+}

@@ -1,0 +1,53 @@
+-- What the treasury files read besides the movements the updater materialises: the bank
+-- branches, each account's full name and the date its data last changed, the source of each
+-- sub-account, the date the bank cleared each treasury line, the treasury account of the
+-- journal's opening entries and the suite's statement-balance procedure; and the indexes the
+-- month's bank movements and their reversals are read by.
+
+CREATE TABLE AGENCIA (
+    AGENCIA VARCHAR(10) NOT NULL,
+    NOMEAGENCIA VARCHAR(80),
+    CODCIDADE VARCHAR(10),
+    UF VARCHAR(2),
+    CONSTRAINT PK_AGENCIA PRIMARY KEY (AGENCIA)
+);
+
+ALTER TABLE DESCON ADD DT_ALTERAR DATE;
+ALTER TABLE DESCON ADD NOME_COMPLETO VARCHAR(120);
+
+ALTER TABLE DESCON_DETALHE ADD VINCODIGO VARCHAR(5);
+
+ALTER TABLE ORDCAI ADD DTCONCILIA DATE;
+CREATE INDEX IDX_ORDCAI_DTCONCILIA ON ORDCAI (DTCONCILIA);
+CREATE INDEX IDX_ORDCAI_NTRANSF ON ORDCAI (NTRANSF);
+CREATE INDEX IDX_ORDCAI_ORDCRE ON ORDCAI (ORDCRE);
+CREATE INDEX IDX_RECEIT_ORDCRE ON RECEIT (ORDCRE);
+
+-- The treasury account and sub-account of an entry on a cash or bank account.
+ALTER TABLE CONDIA_TCE ADD CONTA INTEGER;
+ALTER TABLE CONDIA_TCE ADD CONTAD INTEGER;
+
+CREATE INDEX IDX_PR_MOVBANCO_MES ON PR_MOVIMENTODIARIOBANCO (IDPESSOA, ANO, MES);
+CREATE INDEX IDX_PR_MOVCAIXA_MES ON PR_MOVIMENTODIARIOCAIXA (IDPESSOA, ANO, MES);
+CREATE INDEX IDX_PR_MOVBANCOEST_MES ON PR_MOVIMENTODIARIOBANCOEST (IDPESSOA, ANO, MES);
+CREATE INDEX IDX_PR_MOVBANCOEST_ORDCAIREG ON PR_MOVIMENTODIARIOBANCOEST (ORDCAIREG);
+CREATE INDEX IDX_PR_MOVCAIXAEST_MES ON PR_MOVIMENTODIARIOCAIXAEST (IDPESSOA, ANO, MES);
+
+-- The suite's own reconciliation: the stand-in gives, for each bank account, the bank
+-- statement's balance at the date (group 5): its opening balance and every line up to the
+-- date that the bank had cleared by then.
+SET TERM ^ ;
+CREATE PROCEDURE CONCILIA (DATA DATE)
+RETURNS (CONTA INTEGER, GRUPO INTEGER, SALDOBANCO NUMERIC(18,2))
+AS
+BEGIN
+    GRUPO = 5;
+    FOR SELECT O.CONTA, SUM(COALESCE(O.DEBIT, 0) - COALESCE(O.CREDI, 0))
+        FROM ORDCAI O INNER JOIN DESCON_DETALHE T ON T.CONTA = O.CONTA AND T.CONTAD = O.CONTAD
+        WHERE O.DTLAN <= :DATA AND COALESCE(T.BALCO_KOLV, '') NOT LIKE '3111%'
+          AND (UPPER(COALESCE(O.NOME, '')) = 'SALDO DE BALANCO' OR O.DTCONCILIA <= :DATA)
+        GROUP BY O.CONTA
+        INTO :CONTA, :SALDOBANCO
+    DO SUSPEND;
+END^
+SET TERM ; ^

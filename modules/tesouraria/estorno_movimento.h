@@ -1,0 +1,13 @@
+#pragma once
+// The two reversal files of daily movements (bank and cash): the same line over their tables.
+
+#include "engine/layout.h"
+
+#include <string>
+
+namespace kavro::tesouraria {
+
+std::string sqlEstornos(const char* tabela);
+engine::ListaCampos camposEstorno();
+
+} // namespace kavro::tesouraria

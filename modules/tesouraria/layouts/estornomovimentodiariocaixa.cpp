@@ -1,0 +1,19 @@
+// "EstornoMovimentoDiarioCaixa": the month's reversals of cash movements as the chronological
+// updater numbered them, each naming the movement it reverses.
+
+#include "modules/tesouraria/estorno_movimento.h"
+
+namespace kavro::tesouraria {
+namespace {
+
+using namespace engine;
+
+const bool registrado = registrarLayout({
+    .nome = "EstornoMovimentoDiarioCaixa",
+    .legenda = QStringLiteral("Estorno Movimento Diário Caixa"),
+    .consulta = sqlEstornos("PR_MOVIMENTODIARIOCAIXAEST"),
+    .campos = camposEstorno(),
+});
+
+} // namespace
+} // namespace kavro::tesouraria

@@ -1,0 +1,19 @@
+// "EstornoMovimentoDiarioContaBancaria": the month's reversals of bank movements as the
+// chronological updater numbered them, each naming the movement it reverses.
+
+#include "modules/tesouraria/estorno_movimento.h"
+
+namespace kavro::tesouraria {
+namespace {
+
+using namespace engine;
+
+const bool registrado = registrarLayout({
+    .nome = "EstornoMovimentoDiarioContaBancaria",
+    .legenda = QStringLiteral("Estorno Movimento Diário Conta Bancária"),
+    .consulta = sqlEstornos("PR_MOVIMENTODIARIOBANCOEST"),
+    .campos = camposEstorno(),
+});
+
+} // namespace
+} // namespace kavro::tesouraria

@@ -1,0 +1,1 @@
+-- All the rows are in comum/tesouraria_maio.sql.
