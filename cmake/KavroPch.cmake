@@ -2,7 +2,10 @@
 # standard and Qt headers, a window more; each kind of target reuses one precompiled set, made
 # once by a small holder library, instead of parsing them again in every file.
 #   kavro_pch(<target> CORE|UI|TEST)
-option(KAVRO_PCH "Precompile the standard and Qt headers every target uses" ON)
+# Off by default: with the precompiled set GCC 12 reports false -Warray-bounds warnings on
+# inlined std::string concatenations (GCC bug 105651) in files that build clean without it, and
+# a build that shows warnings it did not show before hides the real ones.
+option(KAVRO_PCH "Precompile the standard and Qt headers every target uses" OFF)
 
 set(KAVRO_PCH_CORE_HEADERS
     <algorithm> <array> <cstdint> <cstdio> <filesystem> <functional> <map> <memory> <optional>
