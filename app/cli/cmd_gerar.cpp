@@ -167,7 +167,9 @@ int runGerar(const std::vector<std::string>& argv) {
         if (!comandos.isEmpty())
             std::printf("Pela linha de comando, nesta ordem:\n  %s\n",
                         comandos.join(QStringLiteral("\n  ")).toUtf8().constData());
-    } else if (code == kFindings)
+    }
+    if (r.existeErro) return code;
+    if (code == kFindings)
         std::printf("\nHá arquivos não gerados (não implementado).\n");
     else
         std::printf("\nArquivos gerados com sucesso.\n");

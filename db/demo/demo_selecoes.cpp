@@ -159,7 +159,8 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
 
 // The parcels of the city hall's first funded debt (the debt itself comes with the debt
 // files' demo): monthly amortisations paid by the month's first cheque,
-// monthly updates, a write-off without payment in March and a reversed update in June.
+// monthly updates, a write-off without payment in March and, in June, part of the month's
+// amortisation reversed (the reversal names the write-off it undoes).
 void preencherParcelasDivida(db::Transaction& tx, const DemoContexto& ctx, const Tesouraria& t,
                              int meses) {
     const int ano = ctx.ano;
@@ -173,7 +174,8 @@ void preencherParcelasDivida(db::Transaction& tx, const DemoContexto& ctx, const
     for (int mes = 1; mes <= meses; ++mes) {
         parcela.execute({I{mes}});
         const bool paga = static_cast<std::size_t>(mes) <= t.pagos.size();
-        mov.execute({++chave, nada, I{mes}, I{4}, db::Date{ano, mes, 12}, db::Decimal(80000, 2),
+        const I amortizacao = ++chave;
+        mov.execute({amortizacao, nada, I{mes}, I{4}, db::Date{ano, mes, 12}, db::Decimal(80000, 2),
                      std::string("AMORTIZACAO"),
                      paga ? db::Param(t.pagos[static_cast<std::size_t>(mes - 1)]) : nada,
                      paga ? db::Param(I{1}) : nada});
@@ -184,8 +186,8 @@ void preencherParcelasDivida(db::Transaction& tx, const DemoContexto& ctx, const
             mov.execute({++chave, nada, I{mes}, I{3}, db::Date{ano, mes, 30}, db::Decimal(1000, 2),
                          std::string("CANCELAMENTO DE SALDO"), nada, nada});
         if (mes == 6)
-            mov.execute({++chave, atualizacao, I{mes}, I{17}, db::Date{ano, mes, 29},
-                         db::Decimal(3500, 2), utf8ToCp1252("ESTORNO DA ATUALIZAÇÃO"), nada, nada});
+            mov.execute({++chave, amortizacao, I{mes}, I{17}, db::Date{ano, mes, 29},
+                         db::Decimal(3500, 2), utf8ToCp1252("ESTORNO DA AMORTIZAÇÃO"), nada, nada});
     }
 }
 

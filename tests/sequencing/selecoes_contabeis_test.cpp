@@ -13,34 +13,41 @@ class Combustivel : public Selecoes {
 protected:
     void SetUp() override {
         Selecoes::SetUp();
-        for (const char* sql :
-             {"INSERT INTO PT_CADPAT (CODIGO_PAT, ENVIATCE_PAT) VALUES (7, 'S')",
-              "INSERT INTO PT_CADPAT (CODIGO_PAT, ENVIATCE_PAT) VALUES (3, 'S')",
-              "INSERT INTO VEICULO (PLACA, CODIGO_BEM_PAR) VALUES ('AAA', 7)",
-              "INSERT INTO VEICULO (PLACA, CODIGO_BEM_PAR) VALUES ('BBB', 3)",
-              "INSERT INTO CADEST (CADPRO, TIPOPRO, TIPOCOMB) VALUES ('G', 'C', 'G')",
-              "INSERT INTO CADEST (CADPRO, TIPOPRO, TIPOCOMB) VALUES ('D', 'C', 'D')",
-              "INSERT INTO CADEST (CADPRO, TIPOPRO, TIPOCOMB) VALUES ('P', 'M', NULL)",
-              // The city hall: issued, issued and not transferred, a transfer, not issued.
-              "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (1, 1, "
-              "'2024-03-02', 'S', NULL)",
-              "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (2, 1, "
-              "'2024-03-20', 'S', 'N')",
-              "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (3, 1, "
-              "'2024-03-20', 'S', 'T')",
-              "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (4, 1, "
-              "'2024-03-20', 'N', NULL)",
-              // The chamber's fuel is not the city hall's.
-              "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (5, 2, "
-              "'2024-03-20', 'S', NULL)",
-              "INSERT INTO ICADREQ VALUES (1, 1, 'G', 'AAA', 10.5)",
-              "INSERT INTO ICADREQ VALUES (1, 2, 'D', 'AAA', 3)",
-              "INSERT INTO ICADREQ VALUES (1, 3, 'P', 'AAA', 100)",
-              "INSERT INTO ICADREQ VALUES (2, 1, 'G', 'AAA', 1.25)",
-              "INSERT INTO ICADREQ VALUES (2, 2, 'D', 'BBB', 7)",
-              "INSERT INTO ICADREQ VALUES (3, 1, 'G', 'BBB', 50)",
-              "INSERT INTO ICADREQ VALUES (4, 1, 'G', 'BBB', 60)",
-              "INSERT INTO ICADREQ VALUES (5, 1, 'G', 'BBB', 70)"})
+        for (
+            const char* sql :
+            {"INSERT INTO PT_CADPAT (CODIGO_PAT, ENVIATCE_PAT) VALUES (7, 'S')",
+             "INSERT INTO PT_CADPAT (CODIGO_PAT, ENVIATCE_PAT) VALUES (3, 'S')",
+             "INSERT INTO VEICULO (PLACA, CODIGO_BEM_PAR) VALUES ('AAA', 7)",
+             "INSERT INTO VEICULO (PLACA, CODIGO_BEM_PAR) VALUES ('BBB', 3)",
+             "INSERT INTO CADEST (CADPRO, TIPOPRO, TIPOCOMB) VALUES ('G', 'C', 'G')",
+             "INSERT INTO CADEST (CADPRO, TIPOPRO, TIPOCOMB) VALUES ('D', 'C', 'D')",
+             "INSERT INTO CADEST (CADPRO, TIPOPRO, TIPOCOMB) VALUES ('P', 'M', NULL)",
+             // The city hall: issued, issued and not transferred, a transfer, not issued.
+             "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (1, 1, "
+             "'2024-03-02', 'S', NULL)",
+             "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (2, 1, "
+             "'2024-03-20', 'S', 'N')",
+             "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (3, 1, "
+             "'2024-03-20', 'S', 'T')",
+             "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (4, 1, "
+             "'2024-03-20', 'N', NULL)",
+             // The chamber's fuel is not the city hall's.
+             "INSERT INTO REQUI (REQUI, EMPRESA, DTPAG, SAID, COMP) VALUES (5, 2, "
+             "'2024-03-20', 'S', NULL)",
+             "INSERT INTO ICADREQ (REQUI, ITEM, CADPRO, PLACA, QUAN2) VALUES (1, 1, 'G', 'AAA', "
+             "10.5)",
+             "INSERT INTO ICADREQ (REQUI, ITEM, CADPRO, PLACA, QUAN2) VALUES (1, 2, 'D', 'AAA', 3)",
+             "INSERT INTO ICADREQ (REQUI, ITEM, CADPRO, PLACA, QUAN2) VALUES (1, 3, 'P', 'AAA', "
+             "100)",
+             "INSERT INTO ICADREQ (REQUI, ITEM, CADPRO, PLACA, QUAN2) VALUES (2, 1, 'G', 'AAA', "
+             "1.25)",
+             "INSERT INTO ICADREQ (REQUI, ITEM, CADPRO, PLACA, QUAN2) VALUES (2, 2, 'D', 'BBB', 7)",
+             "INSERT INTO ICADREQ (REQUI, ITEM, CADPRO, PLACA, QUAN2) VALUES (3, 1, 'G', 'BBB', "
+             "50)",
+             "INSERT INTO ICADREQ (REQUI, ITEM, CADPRO, PLACA, QUAN2) VALUES (4, 1, 'G', 'BBB', "
+             "60)",
+             "INSERT INTO ICADREQ (REQUI, ITEM, CADPRO, PLACA, QUAN2) VALUES (5, 1, 'G', 'BBB', "
+             "70)"})
             c->execute(sql);
     }
 };
