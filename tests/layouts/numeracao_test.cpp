@@ -131,6 +131,17 @@ const std::vector<Numerado>& numerados() {
          "execute Atualizar Seq. Arquivos, item Ação Não Correlacionada, mês 01", 0},
         {"AcaoAnoNaoCorrelacionada", "alteracao", "UPDATE PPA_ACAOALT SET SEQ_ORDCRO_NCORR = NULL",
          "execute Atualizar Seq. Arquivos, item Ação Não Correlacionada, mês 04", 0, 2},
+        {"MovimentoRealizavel", "do-mes",
+         "UPDATE PR_MOVIMENTOREALIZAVEL SET CODIGO = NULL WHERE CODIGO = 8",
+         "execute Atualizar Seq. Arquivos, item Movimento Realizável, mês 03", 0},
+        {"AditivoConvenio", "tipos",
+         "UPDATE CADCONVADITAMENTO SET SEQ_ORDCRO = 0 WHERE SEQ_ORDCRO = 2",
+         "execute Atualizar Seq. Arquivos, item Aditivo de Convênio, mês 03", 0},
+        {"MovimentacaoBem", "do-mes", "UPDATE PT_MOVBEM SET SEQ_ORDCRO = NULL WHERE SEQ_ORDCRO = 3",
+         "execute Atualizar Seq. Arquivos, item Movimentação de Bens, mês 03", 0},
+        {"ConsumoCombustivel", "do-mes",
+         "UPDATE PR_CONSUMOCOMBUSTIVEL SET CODIGO = NULL WHERE CODIGO = 2",
+         "execute Atualizar Seq. Arquivos, item Consumo de Combustível, mês 03", 0},
     };
     return t;
 }

@@ -36,7 +36,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrAditivo", 9, "SEQ_ORDCRO"), // NUMERADO: updater item "CkAditConv"
+            numerado(N("nrAditivo", 9, "SEQ_ORDCRO"), atualizacao("Aditivo de Convênio")),
             Bruto("nrAnoAditivo", exercicio),
             S("nrConvenio", 10, "CONVENIO"),
             N("nrAnoConvenio", 4, "ANO"),

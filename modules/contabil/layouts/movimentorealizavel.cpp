@@ -28,7 +28,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrMovimento", 9, "CODIGO"), // NUMERADO: updater item "CkMovReal"
+            numerado(N("nrMovimento", 9, "CODIGO"), atualizacao("Movimento Realizável")),
             Bruto("nrAnoMovimento", exercicio),
             N("tpMovimento", 2, "TIPOMOV"),
             S("cdFonte", 5, "FONTE"),

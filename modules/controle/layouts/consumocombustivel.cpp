@@ -18,7 +18,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrConsumo", 9, "CODIGO"), // NUMERADO: updater item "CkConsComb"
+            numerado(N("nrConsumo", 9, "CODIGO"), atualizacao("Consumo de Combustível")),
             N("cdBem", 10, "CDBEM"),
             S("tpCategoriaDespesa", 3, "CATEGDESP"),
             S("tpObjetoDespesa", 9, "OBJETODESP"),

@@ -37,7 +37,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            S("nrMovimentacao", 15, "SEQ_ORDCRO"), // NUMERADO: updater item "CkMovBem"
+            numerado(S("nrMovimentacao", 15, "SEQ_ORDCRO"), atualizacao("Movimentação de Bens")),
             N("nrAnoMovimentacao", 4, "ANOMOV"),
             S("cdBem", 10, "SEQ_TCE"),
             S("tpOperacao", 2, tipoOperacao),
