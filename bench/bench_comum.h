@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -47,6 +49,16 @@ inline double memoriaMaximaMb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// The seconds isql-fb takes to fetch, over the embedded engine, what the script in 'script'
+// asks of the database 'arquivo', its output discarded.
+inline double segundosIsql(const std::string& script, const std::string& arquivo) {
+    const std::string cmd =
+        "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + arquivo;
+    const auto t0 = Clock::now();
+    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
+    return seconds(t0);
 }
 
 } // namespace kavro::bench

@@ -86,18 +86,14 @@ int main(int argc, char** argv) {
             g.definirContexto(contexto.entidade, contexto.empresa, contexto.mes, contexto.tipo,
                               contexto.tipoEntidade);
             g.selecionar({layout});
-            auto t0 = Clock::now();
+            const auto t0 = Clock::now();
             g.executar();
             const double ours = seconds(t0);
             s.conexao->close();
             if (pcasp) pcasp->close();
             const auto& r = g.CdsArquivos().front();
 
-            const std::string cmd =
-                "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + file;
-            t0 = Clock::now();
-            if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
-            const double isql = seconds(t0);
+            const double isql = bench::segundosIsql(script, file);
             engine::LogErros log;
             log.carregar(s.pastaDados + "/ERROLOG_CON.XML");
             std::printf("%s rodada %d: %lld linhas (%s, achados %zu) em %.3f s; isql-fb %.3f s; "

@@ -81,17 +81,13 @@ int main(int argc, char** argv) {
             g.definirContexto(contexto.entidade, contexto.empresa, contexto.mes, contexto.tipo,
                               contexto.tipoEntidade);
             g.selecionar({layout});
-            auto t0 = Clock::now();
+            const auto t0 = Clock::now();
             g.executar();
             const double ours = seconds(t0);
             s.conexao->close();
             const auto& r = g.CdsArquivos().front();
 
-            const std::string cmd =
-                "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + file;
-            t0 = Clock::now();
-            if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
-            const double isql = seconds(t0);
+            const double isql = bench::segundosIsql(script, file);
             std::printf("%s rodada %d: %lld linhas (%s) em %.3f s; isql-fb %.3f s; razão %.2f\n",
                         layout, round, r.LINHAS, r.TAMANHO.toUtf8().constData(), ours, isql,
                         ours / isql);
