@@ -1,4 +1,5 @@
 #include "engine/remessa.h"
+#include "engine/resumo.h"
 
 #include <QDir>
 #include <QStringList>
@@ -84,6 +85,8 @@ void gerarRemessa(TDmGerar& g, const Entidades& entidades, const PedidoRemessa& 
     for (auto nome : arquivos)
         substituidos << QString::fromUtf8(nome.data(), qsizetype(nome.size())) +
                             QStringLiteral(".txt");
+    // The earlier run's summary goes with its files: it is the record of what they were.
+    substituidos << QString::fromLatin1(kArquivoResumo);
     try {
         r.anteriores = guardarAnteriores(pedido.pasta, substituidos);
     } catch (const SalvaguardaError& falha) {

@@ -1,6 +1,7 @@
 #include "engine/tdmgerar.h"
 
 #include "engine/arquivotexto.h"
+#include "engine/resumo.h"
 #include "shell/cp1252.h"
 
 #include <QDir>
@@ -208,6 +209,18 @@ bool TDmGerar::executar() {
     if (pasta_.isEmpty() || !QDir().mkpath(pasta_) || !QFileInfo(pasta_).isWritable())
         throw GeracaoError(
             (QStringLiteral("Não é possível gravar na pasta de saída: ") + pasta_).toStdString());
+    // Whatever way the run ends (done, cancelled, stopped by an error), the folder says what
+    // it holds.
+    struct Resumo {
+        TDmGerar& g;
+        ~Resumo() {
+            try {
+                g.gravarResumo();
+            } catch (...) {
+                // The run's own outcome matters more than its summary.
+            }
+        }
+    } resumo{*this};
     Execucao execucao(sessao_, contexto_, log_, progresso_, PararProgresso_);
     // The snapshot starts with the run: every file sees the month as it stood then.
     execucao.leitura();
@@ -215,6 +228,22 @@ bool TDmGerar::executar() {
     for (const auto& m : catalogo::modulos())
         gerarModulo(m, execucao);
     return !cancelado();
+}
+
+void TDmGerar::gravarResumo() {
+    const ResumoRemessa resumo = montarResumo(descricaoRemessa(contexto_.tipo), contexto_,
+                                              resultados_, pasta_, QDateTime::currentDateTime());
+    // A copy in the data folder: the error-log report closes with the last run's summary.
+    if (!sessao_.pastaDados.isEmpty() && QDir().mkpath(sessao_.pastaDados))
+        engine::gravarResumo(sessao_.pastaDados, resumo);
+    if (!engine::gravarResumo(pasta_, resumo))
+        mensagens_.show(MessageKind::Warning,
+                        QStringLiteral("Não foi possível gravar o resumo da remessa (") +
+                            QString::fromLatin1(kArquivoResumo) + QStringLiteral(") na pasta ") +
+                            pasta_ +
+                            QStringLiteral(".\rVerifique o espaço e a permissão de "
+                                           "gravação da pasta."),
+                        QStringLiteral("Atenção"));
 }
 
 bool TDmGerar::executarAvulsos(const std::vector<const Layout*>& layouts, const QString& modulo,

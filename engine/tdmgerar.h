@@ -125,6 +125,8 @@ private:
     // After a row: counts it when asked, reports "INC" and lets the interface breathe.
     void Proximo_Registro(bool Contar);
     void Registrar_SQL(const std::string& texto, std::string_view arquivo);
+    // RESUMO.TXT beside the run's files.
+    void gravarResumo();
 
     Sessao sessao_;
     ProgressSink& progresso_;

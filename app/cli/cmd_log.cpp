@@ -6,6 +6,8 @@
 #include "shell/apperror.h"
 #include "shell/cp1252.h"
 
+#include <QDateTime>
+
 #include <cstdio>
 
 namespace kavro::cli {
@@ -109,7 +111,10 @@ int runLog(const std::vector<std::string>& argv) {
     auto& cli = dm->CadCli();
     const engine::DadosCliente cliente{fromCp1252(cli.FCLNT1), fromCp1252(cli.FENDERECO),
                                        fromCp1252(cli.FCNPJ)};
-    if (!engine::salvarPdfLogErros(QString::fromStdString(*pdf), log, cliente))
+    // The last run's summary closes the report.
+    const auto resumo = engine::lerResumo(dm->config().dataFolder());
+    if (!engine::salvarPdfLogErros(QString::fromStdString(*pdf), log, cliente,
+                                   QDateTime::currentDateTime(), resumo ? &*resumo : nullptr))
         return fail("não foi possível gravar " + *pdf);
     std::printf("%s: %zu erro(s) em %s\n", entrada->legenda.toUtf8().constData(),
                 log.linhas().size(), pdf->c_str());

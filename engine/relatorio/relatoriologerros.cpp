@@ -44,7 +44,27 @@ constexpr double kMilimetro = 1.0 / 25.4; // inches
 
 } // namespace
 
-QString htmlLogErros(const LogErros& log) {
+QString htmlResumo(const ResumoRemessa& resumo) {
+    QString h =
+        "<p style=\"margin-top:0; margin-bottom:4px; font-size:11pt\"><b>Resumo da última "
+        "remessa gerada</b></p><p style=\"margin-top:0\">Remessa: " +
+        html(resumo.remessa) + "<br/>Entidade: " + html(resumo.entidade) + "<br/>Mês: " +
+        QStringLiteral("%1/%2").arg(resumo.mes, 2, 10, QLatin1Char('0')).arg(resumo.exercicio) +
+        "<br/>Gerada em: " + resumo.geradaEm.toString("dd/MM/yyyy HH:mm:ss") + "</p>" +
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\" style=\"font-size:6pt\">"
+        "<tr style=\"background-color:#e0e0e0\"><td><b>Arquivo</b></td><td><b>Situação</b>"
+        "</td><td align=\"right\"><b>Linhas</b></td><td align=\"right\"><b>Bytes</b></td>"
+        "<td><b>SHA-256</b></td></tr>";
+    for (const auto& a : resumo.arquivos)
+        h += "<tr><td>" + html(a.arquivo) + "</td><td>" + html(a.situacao) +
+             "</td><td align=\"right\">" + QString::number(a.linhas) + "</td><td align=\"right\">" +
+             (a.bytes ? QString::number(*a.bytes) : QString()) +
+             "</td><td style=\"font-family:monospace\">" + QString::fromLatin1(a.sha256) +
+             "</td></tr>";
+    return h + "</table>";
+}
+
+QString htmlLogErros(const LogErros& log, const ResumoRemessa* resumo) {
     QString h = "<html><body style=\"font-size:8pt\">";
     const QString tabela =
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top:0\">";
@@ -68,11 +88,14 @@ QString htmlLogErros(const LogErros& log) {
         anterior = e;
     }
     if (anterior) h += "</table>";
+    // The summary starts a page of its own after the findings.
+    if (resumo && !anterior) h += htmlResumo(*resumo);
     return h + "</body></html>";
 }
 
 void imprimirLogErros(QPagedPaintDevice& dispositivo, const LogErros& log,
-                      const DadosCliente& cliente, const QDateTime& impressao) {
+                      const DadosCliente& cliente, const QDateTime& impressao,
+                      const ResumoRemessa* resumo) {
     dispositivo.setPageSize(QPageSize(QPageSize::A4));
     dispositivo.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QPainter p;
@@ -85,15 +108,25 @@ void imprimirLogErros(QPagedPaintDevice& dispositivo, const LogErros& log,
     const QRectF corpo(0, alturaCabecalho, pagina.width(),
                        pagina.height() - alturaCabecalho - alturaRodape);
 
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&dispositivo);
-    doc.setDocumentMargin(0);
-    QFont base = doc.defaultFont();
+    QFont base;
     base.setPointSizeF(8);
-    doc.setDefaultFont(base);
-    doc.setHtml(htmlLogErros(log));
-    doc.setPageSize(corpo.size());
-    const int paginas = std::max(1, doc.pageCount());
+    auto documento = [&](QTextDocument& doc, const QString& html) {
+        doc.documentLayout()->setPaintDevice(&dispositivo);
+        doc.setDocumentMargin(0);
+        doc.setDefaultFont(base);
+        doc.setHtml(html);
+        doc.setPageSize(corpo.size());
+    };
+    // The findings, then the last run's summary on pages of its own.
+    QTextDocument doc, docResumo;
+    documento(doc, htmlLogErros(log, log.vazio() ? resumo : nullptr));
+    const int paginasLog = std::max(1, doc.pageCount());
+    int paginas = paginasLog;
+    if (resumo && !log.vazio()) {
+        documento(docResumo, QStringLiteral("<html><body style=\"font-size:8pt\">") +
+                                 htmlResumo(*resumo) + QStringLiteral("</body></html>"));
+        paginas += std::max(1, docResumo.pageCount());
+    }
 
     const ErroLog* primeira = log.vazio() ? nullptr : &log.linhas().front();
     const QString geracao =
@@ -132,12 +165,14 @@ void imprimirLogErros(QPagedPaintDevice& dispositivo, const LogErros& log,
         y += h + 1 * mm;
         p.drawLine(QPointF(0, y), QPointF(pagina.width(), y));
 
-        // Body: this page's slice of the document.
+        // Body: this page's slice of its document.
+        QTextDocument& atual = n < paginasLog ? doc : docResumo;
+        const int k = n < paginasLog ? n : n - paginasLog;
         p.save();
         p.translate(corpo.topLeft());
         p.setClipRect(QRectF(QPointF(0, 0), corpo.size()));
-        p.translate(0, -n * corpo.height());
-        doc.drawContents(&p, QRectF(0, n * corpo.height(), corpo.width(), corpo.height()));
+        p.translate(0, -k * corpo.height());
+        atual.drawContents(&p, QRectF(0, k * corpo.height(), corpo.width(), corpo.height()));
         p.restore();
 
         // Page footer.
@@ -152,7 +187,7 @@ void imprimirLogErros(QPagedPaintDevice& dispositivo, const LogErros& log,
 }
 
 bool salvarPdfLogErros(const QString& caminho, const LogErros& log, const DadosCliente& cliente,
-                       const QDateTime& impressao) {
+                       const QDateTime& impressao, const ResumoRemessa* resumo) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly)) return false;
     {
@@ -160,7 +195,7 @@ bool salvarPdfLogErros(const QString& caminho, const LogErros& log, const DadosC
         pdf.setResolution(300);
         pdf.setTitle(kTituloLogErros);
         pdf.setCreator(QStringLiteral("Kavro"));
-        imprimirLogErros(pdf, log, cliente, impressao);
+        imprimirLogErros(pdf, log, cliente, impressao, resumo);
     }
     arquivo.close();
     return arquivo.error() == QFileDevice::NoError && arquivo.size() > 0;

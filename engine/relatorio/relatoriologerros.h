@@ -4,6 +4,7 @@
 // side by side. Printed, previewed or written as PDF from the same drawing.
 
 #include "engine/logerros.h"
+#include "engine/resumo.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,17 +24,21 @@ struct DadosCliente {
 inline const QString kTituloLogErros = QStringLiteral("SIM-AM - Log de Erros");
 
 // The body of the report (groups and details) as a document; the page header and footer
-// are drawn on each page by imprimirLogErros.
-QString htmlLogErros(const LogErros& log);
+// are drawn on each page by imprimirLogErros. With the summary of the last run, a page of it
+// closes the report: what was written, per file its status, lines, bytes and SHA-256.
+QString htmlLogErros(const LogErros& log, const ResumoRemessa* resumo = nullptr);
+QString htmlResumo(const ResumoRemessa& resumo);
 
 // Lays the report out on the device's pages (set to A4). 'impressao' is the printing time
 // of the page footer.
 void imprimirLogErros(QPagedPaintDevice& dispositivo, const LogErros& log,
                       const DadosCliente& cliente,
-                      const QDateTime& impressao = QDateTime::currentDateTime());
+                      const QDateTime& impressao = QDateTime::currentDateTime(),
+                      const ResumoRemessa* resumo = nullptr);
 
 // Writes the report as a PDF file; false when the file cannot be written.
 bool salvarPdfLogErros(const QString& caminho, const LogErros& log, const DadosCliente& cliente,
-                       const QDateTime& impressao = QDateTime::currentDateTime());
+                       const QDateTime& impressao = QDateTime::currentDateTime(),
+                       const ResumoRemessa* resumo = nullptr);
 
 } // namespace kavro::engine

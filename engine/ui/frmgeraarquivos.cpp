@@ -4,7 +4,10 @@
 
 #include "engine/remessa.h"
 #include "engine/sessaotdm.h"
+#include "engine/ui/escolhaentidademes.h"
+#include "engine/ui/frmvalidacao.h"
 #include "engine/ui/modeloarquivos.h"
+#include "engine/validacaoarquivos.h"
 #include "engine/visualizadorlog.h"
 #include "shell/apperror.h"
 #include "shell/configerror.h"
@@ -49,10 +52,6 @@ namespace kavro::engine::ui {
 namespace {
 
 const QString kSecao = QStringLiteral("KAVRO2013");
-const char* const kMeses[] = {"01 - Janeiro ", "02 - Fevereiro", "03 - Março ",
-                              "04 - Abril",    "05 - Maio ",     "06 - Junho",
-                              "07 - Julho ",   "08 -  Agosto",   "09 - Setembro ",
-                              "10 - Outubro ", "11 - Novembro ", "12 - Dezembro"};
 const char* const kAbas[] = {"Tabelas Cadastrais/Orçamento", "Patrimônio/Obras/Contratos",
                              "Tesouraria/Controle Interno/Tributário/Licitações",
                              "Módulo Contábil"};
@@ -205,12 +204,17 @@ QWidget* TFrmGeraArquivos::montarPaginaGerador() {
         sql_->setPlainText(g_->sqlRegistrado());
         paginas_->setCurrentIndex(paginas_->currentIndex() == 2 ? 0 : 2);
     });
+    btValidar_ = new QPushButton(QStringLiteral("&Validar"));
+    btValidar_->setToolTip(QStringLiteral("Confere os arquivos gerados antes do envio ao TCE"));
+    btValidar_->hide();
+    connect(btValidar_, &QPushButton::clicked, this, &TFrmGeraArquivos::validarArquivos);
     btGerar_ = new QPushButton(QStringLiteral("&Gerar Arquivos"));
     btCancelar_ = new QPushButton(QStringLiteral("Cancela&r"));
     connect(btGerar_, &QPushButton::clicked, this, &TFrmGeraArquivos::gerarArquivos);
     connect(btCancelar_, &QPushButton::clicked, this, &TFrmGeraArquivos::cancelar);
     botoes->addWidget(btLog_);
     botoes->addWidget(btSql);
+    botoes->addWidget(btValidar_);
     botoes->addStretch();
     botoes->addWidget(btGerar_);
     botoes->addWidget(btCancelar_);
@@ -238,8 +242,7 @@ QWidget* TFrmGeraArquivos::montarSelecao() {
     // The whole entity name shows: the box widens to its longest name.
     cbEnt_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbMes_ = new QComboBox;
-    for (const char* m : kMeses)
-        cbMes_->addItem(QString::fromUtf8(m));
+    cbMes_->addItems(nomesDosMeses());
     cbPacote_ = new QComboBox;
     cbPacote_->addItems({QStringLiteral("ENVIO NORMAL"), QStringLiteral("REENVIO DE LICITAÇÃO")});
     btLicitacoes_ = new QPushButton(QStringLiteral("&Licitações"));
@@ -400,21 +403,7 @@ void TFrmGeraArquivos::salvarConfiguracoes() {
 }
 
 void TFrmGeraArquivos::carregarEntidades() {
-    const QSignalBlocker b(cbEnt_);
-    cbEnt_->clear();
-    for (const Entidade& e : dm_.entidades().todas()) {
-        if (e.codaudesp.find_first_not_of(' ') == std::string::npos) {
-            messages().show(MessageKind::Warning,
-                            QStringLiteral("A entidade ") + fromCp1252(e.nome) +
-                                QStringLiteral(" não possui código do TCE informado em seu "
-                                               "cadastro. \r Verifique em Parâmetros, Config. "
-                                               "da Entidade!"),
-                            QStringLiteral("Atenção"));
-            return;
-        }
-        cbEnt_->addItem(QString::fromStdString(e.numero()) + " - " + fromCp1252(e.nome).toUpper(),
-                        e.empresa);
-    }
+    preencherEntidades(cbEnt_, dm_.entidades());
     cbEnt_->setCurrentIndex(cbEnt_->count() > 0 ? 0 : -1);
     {
         const QSignalBlocker bm(cbMes_);
@@ -581,6 +570,7 @@ void TFrmGeraArquivos::gerarArquivos() {
     if (executando_) return;
     using catalogo::TipoRemessa;
     btLog_->hide();
+    btValidar_->hide();
     PedidoRemessa pedido;
     pedido.empresa = empresaEscolhida();
     pedido.mes = cbMes_->currentIndex() + 1;
@@ -631,6 +621,7 @@ void TFrmGeraArquivos::gerarArquivos() {
     // Selected files without a generator are counted, so that the end message never lets a
     // partial remittance pass for a whole one.
     const QString naoGerados = textoNaoImplementados(g_->CdsArquivos());
+    btValidar_->setVisible(!g_->CdsArquivos().empty());
     if (falhou) {
         if (!anteriores.isEmpty())
             messages().show(MessageKind::Information, anteriores.mid(2), QStringLiteral("Atenção"));
@@ -662,6 +653,24 @@ void TFrmGeraArquivos::gerarArquivos() {
                         QStringLiteral("Arquivos gerados com sucesso.") + anteriores,
                         QStringLiteral("Atenção"));
     }
+}
+
+void TFrmGeraArquivos::validarArquivos() {
+    if (executando_) return;
+    ResultadoValidacao r;
+    try {
+        r = validarPasta(g_->pasta());
+    } catch (const ValidacaoError& e) {
+        messages().show(MessageKind::Error, QString::fromUtf8(e.what()), QStringLiteral("Atenção"));
+        return;
+    }
+    if (r.limpo()) {
+        messages().show(MessageKind::Information, conclusaoValidacao(r), QStringLiteral("Atenção"));
+        return;
+    }
+    auto* janela = new TFrmValidacao(g_->pasta(), r, this);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->open();
 }
 
 void TFrmGeraArquivos::cancelar() {

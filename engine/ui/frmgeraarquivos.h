@@ -60,6 +60,8 @@ public:
     void gerarArquivos();
     // "Cancela&r": stops a run, or closes the window when none is active.
     void cancelar();
+    // "&Validar": the pre-upload check of the folder the last run wrote.
+    void validarArquivos();
     bool executando() const { return executando_; }
 
     // Controls, for the program's own checks and the screenshots.
@@ -81,6 +83,7 @@ public:
     QPushButton* botaoGerar() const { return btGerar_; }
     QPushButton* botaoLicitacoes() const { return btLicitacoes_; }
     QPushButton* botaoCancelar() const { return btCancelar_; }
+    QPushButton* botaoValidar() const { return btValidar_; }
     QStackedWidget* paginas() const { return paginas_; }
     TDmGerar& gerador() { return *g_; }
     int caixasMarcadas() const; // checked file boxes, hidden ones included
@@ -136,7 +139,7 @@ private:
     QCheckBox *ckPastaAuto_, *ckTodos_;
     QLineEdit *edPasta_, *edPesquisa_;
     QLabel* lbOcorrencias_;
-    QPushButton *btPasta_, *btGerar_, *btCancelar_, *btSelecionar_, *btLicitacoes_;
+    QPushButton *btPasta_, *btGerar_, *btCancelar_, *btSelecionar_, *btLicitacoes_, *btValidar_;
     QToolButton* btLog_;
     QTableView* grade_;
     QPlainTextEdit* sql_;

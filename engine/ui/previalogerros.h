@@ -10,7 +10,9 @@ class QWidget;
 namespace kavro::engine::ui {
 
 // Previews (and lets the user print) the report of 'log'.
-void previaLogErros(const LogErros& log, const DadosCliente& cliente, QWidget* dono = nullptr);
+// With the last run's summary, when there is one, as the closing page.
+void previaLogErros(const LogErros& log, const DadosCliente& cliente, QWidget* dono = nullptr,
+                    const ResumoRemessa* resumo = nullptr);
 
 // A viewer entry from the menu: messages for a missing or empty log, the preview otherwise;
 // a damaged log goes to the error presentation.

@@ -97,6 +97,34 @@ TEST(RelatorioLogErros, CabecalhoEmCadaPagina) {
     EXPECT_TRUE(textoDoPdf(pdf).contains("Empenho sem credor número 120"));
 }
 
+// The last run's summary is the report's closing page, after the findings.
+TEST(RelatorioLogErros, ResumoDaRemessaNaUltimaPagina) {
+    test::TempDir dir;
+    LogErros log;
+    log.Gravar_Erro("Empenho", "Empenho sem credor", 1, "MÓDULO CONTÁBIL");
+    ResumoRemessa resumo;
+    resumo.remessa = "Mensal";
+    resumo.entidade = "001 - código TCE 0009101";
+    resumo.mes = 3;
+    resumo.exercicio = 2024;
+    resumo.geradaEm = QDateTime(QDate(2024, 4, 2), QTime(10, 0, 0));
+    resumo.arquivos.push_back({"Empenho.txt", "Gerado com erros", 0, 0,
+                               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"});
+    resumo.arquivos.push_back({"Orgao.txt", "Gerado", 2, 80, "ab12"});
+    const QString pdf = QString::fromStdString(dir.file("resumo.pdf"));
+    ASSERT_TRUE(salvarPdfLogErros(pdf, log, kCliente, QDateTime::currentDateTime(), &resumo));
+    const QString p1 = textoDoPdf(pdf, 1);
+    const QString p2 = textoDoPdf(pdf, 2);
+    EXPECT_TRUE(p1.contains("Empenho sem credor"));
+    EXPECT_FALSE(p1.contains("Resumo da última remessa gerada"));
+    for (const QString& esperado :
+         {QString("Resumo da última remessa gerada"), QString("Mês: 03/2024"),
+          QString("Gerada em: 02/04/2024 10:00:00"), QString("Orgao.txt"),
+          QString("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"),
+          QString("SIM-AM - Log de Erros")})
+        EXPECT_TRUE(p2.contains(esperado)) << esperado.toStdString() << "\n" << p2.toStdString();
+}
+
 TEST(RelatorioLogErros, CaminhoInvalidoFalhaSemArquivo) {
     LogErros log;
     log.Gravar_Erro("A", "b", 1, "c");

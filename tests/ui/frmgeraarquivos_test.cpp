@@ -1,6 +1,7 @@
 #include "engine/catalogo.h"
 #include "engine/remessa.h"
 #include "engine/ui/frmgeraarquivos.h"
+#include "engine/ui/frmvalidacao.h"
 #include "engine/ui/modeloarquivos.h"
 #include "engine/visualizadorlog.h"
 #include "tests/ui/sessaoteste.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -413,3 +415,33 @@ TEST(GeradorJanelaEntidades, EntidadeSemCodigoDoTceAvisaEInterrompeALista) {
 }
 
 } // namespace
+
+// After a run, "&Validar" checks the folder before the upload: a file edited afterwards is named
+// in the findings window, which lists one finding per line.
+TEST_F(GeradorJanela, ValidarAposAGeracaoApontaArquivoAlterado) {
+    EXPECT_TRUE(w->botaoValidar()->isHidden());
+    w->gerarArquivos();
+    ASSERT_FALSE(w->botaoValidar()->isHidden());
+    EXPECT_TRUE(QFile::exists(w->gerador().pasta() + "RESUMO.TXT"));
+    QString alterado;
+    for (const auto& r : w->gerador().CdsArquivos())
+        if (r.STATUS == kGerado || r.STATUS == kSemRegistros) alterado = r.ARQUIVO;
+    ASSERT_FALSE(alterado.isEmpty());
+    QFile f(w->gerador().pasta() + alterado);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("editado\r\n");
+    f.close();
+
+    w->botaoValidar()->click();
+    auto* janela = w->findChild<engine::ui::TFrmValidacao*>();
+    ASSERT_TRUE(janela);
+    EXPECT_TRUE(janela->isVisible());
+    QStringList itens;
+    for (int i = 0; i < janela->lista()->count(); ++i)
+        itens << janela->lista()->item(i)->text();
+    EXPECT_TRUE(itens.contains(alterado + ": o conteúdo não confere com o resumo: o arquivo foi "
+                                          "alterado depois da geração"))
+        << itens.join('\n').toStdString();
+    EXPECT_TRUE(janela->resumo()->text().endsWith(QStringLiteral("Corrija antes de enviar.")));
+    janela->close();
+}
