@@ -29,6 +29,8 @@ int runLog(const std::vector<std::string>& args);
 int runTrava(const std::vector<std::string>& args);
 int runSequencias(const std::vector<std::string>& args);
 int runSequenciar(const std::vector<std::string>& args);
+int runValidar(const std::vector<std::string>& args);
+int runVerificar(const std::vector<std::string>& args);
 
 // Prints a failure in Portuguese on standard error; answers kFailure.
 int fail(const std::string& message);

@@ -92,6 +92,26 @@ const std::vector<Command>& commands() {
          "  --itens LISTA       all, ou itens separados por vírgula (ex.: CkLiquidacao);\n"
          "                      a opção repetida soma as listas\n",
          runSequenciar},
+        {"verificar",
+         "verificar --ini KOLV.INI --entidade 001 --mes 00|01..12 [--modulos PLA,CAD,...]",
+         "Verifica as inconsistências de uma entidade e mês sem gerar arquivos: as\n"
+         "conferências entre os módulos do sistema (planejamento e orçamento, empenhos e\n"
+         "contabilidade, saldos dos bens, contas bancárias). Os achados ficam no log de cada\n"
+         "módulo (kavro-cli log).\n"
+         "  --entidade 001      número da entidade (veja kavro-cli info)\n"
+         "  --mes MM            mês de referência, 01 a 12; 00 para a abertura do exercício\n"
+         "  --modulos LISTA     só estes módulos, na ordem da verificação: PLA, CAD, LIC,\n"
+         "                      PAT, CON, OBR, TES (padrão: todos)\n"
+         "Saída: 0 sem erros, 1 inconsistências encontradas, 2 falha, 130 cancelado.\n",
+         runVerificar},
+        {"validar", "validar PASTA",
+         "Confere os arquivos de uma pasta antes do envio ao TCE: a quantidade de campos de\n"
+         "cada linha, os tipos, os tamanhos, as datas e os valores de cada campo, a\n"
+         "codificação Windows-1252, o fim de linha CR LF e os arquivos que o TCE declara\n"
+         "sempre vazios; com o resumo da geração (RESUMO.TXT), também os arquivos alterados\n"
+         "depois dela. Nada é lido do banco.\n"
+         "Saída: 0 sem inconsistências, 1 com inconsistências, 2 falha.\n",
+         runValidar},
     };
     return list;
 }

@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "engine/ui/frmgeraarquivos.h"
 #include "engine/ui/janelaentidade.h"
+#include "engine/ui/janelainconsistencia.h"
 #include "engine/ui/previalogerros.h"
 #include "engine/visualizadorlog.h"
 #include "modules/cadastros/ui/janelasleis.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
         planejamento::ui::abrirMovimentosPPA(*dm, parent);
     });
     engine::ui::registrarJanelaEntidade(principal, *dm);
+    engine::ui::registrarJanelaInconsistencia(principal, *dm);
     seq::ui::registrarJanelasSequencia(principal, *dm);
     cadastros::ui::registrarJanelasPessoas(principal, *dm);
     cadastros::ui::registrarJanelasLeis(principal, *dm);

@@ -1,6 +1,8 @@
 #include "app/gui/screenshots.h"
 
 #include "engine/ui/frmgeraarquivos.h"
+#include "engine/ui/frminconsistencia.h"
+#include "engine/ui/frmvalidacao.h"
 #include "modules/cadastros/ui/frmleiato.h"
 #include "modules/cadastros/ui/frmleidiarias.h"
 #include "modules/cadastros/ui/frmleisdiversas.h"
@@ -35,6 +37,7 @@
 #include "shell/ui/retrato.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
@@ -128,6 +131,12 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         janela.paginas()->setCurrentIndex(0);
         janela.gerarArquivos();
         ok = gravar(janela, d, QStringLiteral("gerador-depois")) && ok;
+        {
+            // What "&Validar" shows about the folder the run wrote.
+            engine::ui::TFrmValidacao validacao(
+                janela.gerador().pasta(), engine::validarPasta(janela.gerador().pasta()), &janela);
+            ok = fotoDe(validacao, d, QStringLiteral("gerador-validacao")) && ok;
+        }
 
         // A message box opened while the generator is up, owned as the program's boxes are.
         ui::QtMessageSink caixas(&principal);
@@ -146,6 +155,16 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
                     QStringLiteral("Atenção"));
         ok = fotografada && ok;
         janela.close();
+    }
+
+    {
+        // The inconsistency checker after a check of the demo's January, every module ticked.
+        engine::ui::TFrmInconsistencia inconsistencias(dm, &principal);
+        inconsistencias.show();
+        inconsistencias.mes()->setCurrentIndex(1);
+        inconsistencias.verificar();
+        ok = gravar(inconsistencias, d, QStringLiteral("inconsistencias")) && ok;
+        inconsistencias.close();
     }
 
     {

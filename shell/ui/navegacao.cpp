@@ -21,7 +21,7 @@ constexpr BotaoNavegacao kSimAm[] = {
     {kGerador, "Gerador Diário   ", "Gerador Diário",
      "Gera os arquivos diários de licitações (Movimento Diário)."},
     {kGerador, "Inconsistências  ", "Inconsistências",
-     "Verifica as regras do TCE sem gerar os arquivos.", M::Modal, true},
+     "Verifica as regras do TCE sem gerar os arquivos.", M::Modal},
     {kGerador, "  Atualizar Seq.  \n  Arquivos     ", "Atualizar Sequências",
      "Numera cronologicamente os registros do mês antes da geração."},
     {kConfiguracoes, "Entidades          ", "Configurações da Entidade",

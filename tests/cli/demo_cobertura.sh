@@ -33,6 +33,18 @@ for mes in 01 02 03 04 05 06 07 08 09 10 11 12; do
     [ $? -le 1 ] || { cat "$dir/out"; falha "gerar 2020 $mes"; }
 done
 
+# What the program writes passes its own pre-upload check: no finding on the form of any file
+# of any month (a file generated with errors is still named, for its status).
+for pasta in "$dir"/saida/*/; do
+    "$cli" validar "$pasta" >"$dir/val" 2>&1
+    [ $? -le 1 ] || { cat "$dir/val"; falha "validar $pasta"; continue; }
+    if grep -E '^[^ ].*\.txt[:,]' "$dir/val" | grep -v 'a geração terminou com a situação' \
+        >"$dir/forma"; then
+        sed 's/^/    /' "$dir/forma"
+        falha "validar $pasta: achados na forma dos arquivos"
+    fi
+done
+
 while read -r nome; do
     ls "$dir"/saida/*/"$nome.txt" >/dev/null 2>&1 || { falha "$nome: nunca gerado"; continue; }
     tem=0

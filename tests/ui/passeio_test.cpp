@@ -5,6 +5,7 @@
 
 #include "engine/ui/frmgeraarquivos.h"
 #include "engine/ui/janelaentidade.h"
+#include "engine/ui/janelainconsistencia.h"
 #include "modules/cadastros/ui/janelasleis.h"
 #include "modules/cadastros/ui/janelasorgaos.h"
 #include "modules/cadastros/ui/janelaspessoas.h"
@@ -63,6 +64,7 @@ void registrarComoOPrograma(TFrmPrincipalKAVRO& principal, TDM& dm) {
                              });
     seq::ui::registrarJanelaAtualizacao(principal, dm, [](QWidget*) {});
     engine::ui::registrarJanelaEntidade(principal, dm);
+    engine::ui::registrarJanelaInconsistencia(principal, dm);
     seq::ui::registrarJanelasSequencia(principal, dm);
     cadastros::ui::registrarJanelasPessoas(principal, dm);
     cadastros::ui::registrarJanelasLeis(principal, dm);
@@ -86,8 +88,9 @@ QStringList tropecos(QWidget& janela) {
     bool saida = false;
     for (auto* b : janela.findChildren<QAbstractButton*>()) {
         const QString t = b->text().remove('&').trimmed().toLower();
-        if (b->isVisible() && (t == QLatin1String("fechar") || t == QLatin1String("sair") ||
-                               t == QLatin1String("cancelar") || t.startsWith("fechar ")))
+        if (b->isVisible() &&
+            (t == QLatin1String("fechar") || t == QLatin1String("sair") || t.startsWith("sair ") ||
+             t == QLatin1String("cancelar") || t.startsWith("fechar ")))
             saida = true;
     }
     if (!saida) r << QStringLiteral("sem botão visível para fechar");
