@@ -9,6 +9,9 @@
 #include "modules/cadastros/ui/janelasleis.h"
 #include "modules/cadastros/ui/janelasorgaos.h"
 #include "modules/cadastros/ui/janelaspessoas.h"
+#include "modules/contabil/ui/janelascontabil.h"
+#include "modules/licitacoes/ui/janelaslicitacoes.h"
+#include "modules/patrimonio/ui/janelaspatrimonio.h"
 #include "modules/planejamento/ui/janelasfontes.h"
 #include "modules/planejamento/ui/janelasppa.h"
 #include "sequencing/ui/janelaatualizacao.h"
@@ -71,6 +74,9 @@ void registrarComoOPrograma(TFrmPrincipalKAVRO& principal, TDM& dm) {
     cadastros::ui::registrarJanelasOrgaos(principal, dm);
     planejamento::ui::registrarJanelasFontes(principal, dm);
     planejamento::ui::registrarJanelasPpa(principal, dm);
+    licitacoes::ui::registrarJanelasLicitacoes(principal, dm);
+    patrimonio::ui::registrarJanelasPatrimonio(principal, dm);
+    contabil::ui::registrarJanelasContabil(principal, dm);
 }
 
 // The room a window has on a 1366x768 screen, the task bar below.
@@ -88,9 +94,9 @@ QStringList tropecos(QWidget& janela) {
     bool saida = false;
     for (auto* b : janela.findChildren<QAbstractButton*>()) {
         const QString t = b->text().remove('&').trimmed().toLower();
-        if (b->isVisible() &&
-            (t == QLatin1String("fechar") || t == QLatin1String("sair") || t.startsWith("sair ") ||
-             t == QLatin1String("cancelar") || t.startsWith("fechar ")))
+        if (b->isVisible() && (t == QLatin1String("fechar") || t == QLatin1String("sair") ||
+                               t.startsWith("sair ") || t == QLatin1String("voltar") ||
+                               t == QLatin1String("cancelar") || t.startsWith("fechar ")))
             saida = true;
     }
     if (!saida) r << QStringLiteral("sem botão visível para fechar");
@@ -109,10 +115,16 @@ public:
             if (QWidget* menu = QApplication::activePopupWidget()) {
                 menu->close();
             } else if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (!modal->property("kavroVista").toBool()) {
+                // A frameless notice (a wait window) is not the clerk's to close.
+                const bool aviso = modal->windowFlags().testFlag(Qt::FramelessWindowHint);
+                if (!aviso && !modal->property("kavroVista").toBool()) {
                     modal->setProperty("kavroVista", true);
                     const QStringList t = tropecos(*modal);
-                    if (!t.isEmpty()) achados[modal->windowTitle()] = t;
+                    // A window without a title is named by its class.
+                    if (!t.isEmpty())
+                        achados[modal->windowTitle().isEmpty()
+                                    ? QString::fromLatin1(modal->metaObject()->className())
+                                    : modal->windowTitle()] = t;
                 }
                 if (auto* d = qobject_cast<QDialog*>(modal))
                     d->reject();
@@ -222,8 +234,7 @@ struct Passeio : ::testing::Test {
 };
 
 // Every window fits a 1366x768 screen, leaves the main window within it, and shows a way out.
-// Not yet true of every window (the list it prints is the work left): run it by name.
-TEST_F(Passeio, DISABLED_CadaJanelaCabeNaTelaETemComoFechar) {
+TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
     w.resize(kLarguraTela, kAlturaTela);
     Fechador fechador;
     for (auto* b : botoes) {
