@@ -87,6 +87,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherPagamentos({*c, o, o.ano});
         preencherTiposDocFinanceiro({*c, o, o.ano});
         preencherTesourariaArquivos({*c, o, o.ano});
+        preencherContratos({*c, o, o.ano});
     }
     escreverTabelasPatrimonio(r.exercicio.parent_path());
     gravarLeiDiarias(r.exercicio.parent_path(), o.ano);

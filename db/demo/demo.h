@@ -83,6 +83,9 @@ void preencherSelecoesLiquidacao(const DemoContexto& contexto);
 // The city hall's tenders and what the procurement files read of them; after the suppliers,
 // the products, the agreements and the commissions' acts.
 void preencherLicitacoes(const DemoContexto& contexto);
+// The city hall's contracts, their parties, allocations and additive terms; after the tenders,
+// the agreements, the suppliers and the person registry.
+void preencherContratos(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 // The daily allowances paid with the month's settlements, their law and their concession acts
 // in the act registry; after the acts and the settlements.

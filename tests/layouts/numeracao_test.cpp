@@ -137,6 +137,8 @@ const std::vector<Numerado>& numerados() {
         {"AditivoConvenio", "tipos",
          "UPDATE CADCONVADITAMENTO SET SEQ_ORDCRO = 0 WHERE SEQ_ORDCRO = 2",
          "execute Atualizar Seq. Arquivos, item Aditivo de Convênio, mês 03", 0},
+        {"ContratoXConvenio", "mes", "UPDATE CADCONV SET SEQ_ORDCRO = NULL WHERE CONVENIO = 41",
+         "execute Atualizar Seq. Arquivos, item Convênios, mês 02", 1},
         {"MovimentacaoBem", "do-mes", "UPDATE PT_MOVBEM SET SEQ_ORDCRO = NULL WHERE SEQ_ORDCRO = 3",
          "execute Atualizar Seq. Arquivos, item Movimentação de Bens, mês 03", 0},
         {"ConsumoCombustivel", "do-mes",

@@ -1,0 +1,58 @@
+-- The contracts module of the suite as the contract files read it: the contract's terms
+-- (contractor, object, validity, regime, fines, guarantee, value, tender, publication), its
+-- additive terms, its allocations and its further signatories; the agreement a contract is.
+
+-- CODIGO is the contract's number, a slash and its year (typed by hand: the slash may be
+-- missing); TIPOCO 3 is a supply contract; GARANT the guarantee's two-letter code.
+ALTER TABLE CONTRATOS ADD CODIF INTEGER;
+ALTER TABLE CONTRATOS ADD OBJETO VARCHAR(1500);
+ALTER TABLE CONTRATOS ADD VIGENI DATE;
+ALTER TABLE CONTRATOS ADD VIGENF DATE;
+ALTER TABLE CONTRATOS ADD REGEXE VARCHAR(2);
+ALTER TABLE CONTRATOS ADD SUBCON VARCHAR(1);
+ALTER TABLE CONTRATOS ADD TIPOCO INTEGER;
+ALTER TABLE CONTRATOS ADD TIPOFORPAG VARCHAR(2);
+ALTER TABLE CONTRATOS ADD MULTA_RESCISORIA VARCHAR(250);
+ALTER TABLE CONTRATOS ADD MULTA_INADIMPLENCIA VARCHAR(250);
+ALTER TABLE CONTRATOS ADD GARANT VARCHAR(2);
+ALTER TABLE CONTRATOS ADD VALCON NUMERIC(18,2);
+ALTER TABLE CONTRATOS ADD NUMLIC INTEGER;
+ALTER TABLE CONTRATOS ADD TCE_CODORGAOOFICIAL INTEGER;
+ALTER TABLE CONTRATOS ADD DTPUBL DATE;
+CREATE INDEX IDX_CONTRATOS_DTASSI ON CONTRATOS (DTASSI);
+
+-- An additive term: TERMO is its number, a slash and its year; TIPOHIST its kind, a code in
+-- the first two characters followed by a description ("98" both value and term).
+CREATE TABLE CONTRATOSADITAMENTO (
+    CONTRATO VARCHAR(20) NOT NULL,
+    TERMO VARCHAR(20) NOT NULL,
+    DTLAN DATE,
+    TIPOHIST VARCHAR(60),
+    VALOR NUMERIC(18,2),
+    DATAENCERRAMENTO DATE,
+    DESCRICAO VARCHAR(500),
+    TCE_CODORGAOOFICIAL INTEGER,
+    DTPUBLICACAO DATE,
+    CONSTRAINT PK_CONTRATOSADITAMENTO PRIMARY KEY (CONTRATO, TERMO)
+);
+CREATE INDEX IDX_CONTRATOSADITAMENTO_DTLAN ON CONTRATOSADITAMENTO (DTLAN);
+
+-- The allocations a contract is paid from, with the classification texts of the allocation:
+-- CATEC "3.3.90.30.01.00", CODLO "010201" (power, organ, unit), CFPRO "04.122.0010.2001".
+CREATE TABLE CONTRATOS_DOTACAO (
+    CONTRATO VARCHAR(20) NOT NULL,
+    FICHA INTEGER NOT NULL,
+    CATEC VARCHAR(20),
+    CODLO VARCHAR(20),
+    CFPRO VARCHAR(20),
+    VALOR NUMERIC(18,2)
+);
+
+-- The contract's signatories besides the contractor and the entity's accountant.
+CREATE TABLE CPFCONTRATOS (
+    CONTRATO VARCHAR(20) NOT NULL,
+    CPF VARCHAR(14) NOT NULL
+);
+
+-- The contract an agreement is: NUMERO holds the contract's CODIGO.
+ALTER TABLE CADCONV ADD NUMERO VARCHAR(20);

@@ -1,0 +1,15 @@
+// "AditivoCessaoContrato": the court's table declares it always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contratos {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "AditivoCessaoContrato",
+    .legenda = QStringLiteral("Aditivo Cessão Contrato"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contratos

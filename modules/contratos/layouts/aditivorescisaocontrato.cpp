@@ -1,0 +1,15 @@
+// "AditivoRescisaoContrato": the court's table declares it always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contratos {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "AditivoRescisaoContrato",
+    .legenda = QStringLiteral("Aditivo Rescisão Contrato"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contratos

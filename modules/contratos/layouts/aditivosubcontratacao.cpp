@@ -1,0 +1,15 @@
+// "AditivoSubContratacao": the court's table declares it always empty.
+
+#include "engine/layout.h"
+
+namespace kavro::contratos {
+namespace {
+
+const bool registrado = engine::registrarLayout({
+    .nome = "AditivoSubContratacao",
+    .legenda = QStringLiteral("Aditivo SubContratação"),
+    .sempreVazio = true,
+});
+
+} // namespace
+} // namespace kavro::contratos
