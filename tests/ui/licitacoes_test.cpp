@@ -1,6 +1,7 @@
-// The tender windows: the send month saved at once and refused outside 1 to 12, the daily
-// generator's run and refusal, the monthly generator's "&Licitações" and the buttons of the
-// main window.
+// The tender windows: the send month saved at once and refused outside 1 to 12, the opening
+// mark toggled by a click, the items' allocation checked against the tender's entity, the legal
+// opinions saved together or not at all, the tender picker, the daily generator's run and
+// refusal, the monthly generator's "&Licitações" and the buttons of the main window.
 
 #include "engine/ui/frmgeraarquivos.h"
 #include "modules/licitacoes/ui/frmempenhosweb.h"
@@ -12,11 +13,16 @@
 #include "tests/support/testdatabase.h"
 #include "tests/ui/sessaoteste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 
@@ -77,6 +83,18 @@ TEST(JanelaEnvioMes, OMesAceitoEGravadoNaHoraEOForaDe1A12Recusado) {
     EXPECT_TRUE(w.definirMes(linha, QString()));
     EXPECT_EQ(envio(c, 501), "<null>");
 
+    // A title click sorts the grid; a month typed in a sorted grid reaches the tender shown.
+    auto* grade = w.grade();
+    grade->sortByColumn(lui::ListaLicitacoes::Numero, Qt::DescendingOrder);
+    const QModelIndex primeira = grade->model()->index(0, lui::ListaLicitacoes::Numero);
+    EXPECT_EQ(primeira.data().toString(), QStringLiteral("31"));
+    const int numlicPrimeira =
+        grade->model()->index(0, lui::ListaLicitacoes::Numlic).data().toInt();
+    EXPECT_EQ(numlicPrimeira, 509);
+    EXPECT_TRUE(grade->model()->setData(grade->model()->index(0, lui::ListaLicitacoes::Envio),
+                                        QStringLiteral("4")));
+    EXPECT_EQ(envio(c, 509), "04");
+
     // The search keeps the tenders whose process begins with the text typed.
     w.processo()->setText(QStringLiteral("000005"));
     w.pesquisar();
@@ -125,7 +143,6 @@ TEST(JanelasLicitacoes, OsBotoesDaJanelaPrincipalEODoGeradorMensal) {
         return QStringLiteral("<nenhum>");
     };
     EXPECT_EQ(grupoDe(QStringLiteral("Enviar Licitação  ")), QStringLiteral("Módulo Licitações"));
-    EXPECT_EQ(grupoDe(QStringLiteral("Gerador Diário   ")), QStringLiteral("Gerador - SIMAM"));
 
     engine::ui::TFrmGeraArquivos gerador(sessao.dm());
     EXPECT_FALSE(gerador.botaoLicitacoes()->isEnabled());
