@@ -6,6 +6,7 @@
 #include "engine/ui/frmgeraarquivos.h"
 #include "modules/licitacoes/ui/frmempenhosweb.h"
 #include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
+#include "modules/licitacoes/ui/frmlicitacaositua.h"
 #include "modules/licitacoes/ui/janelaslicitacoes.h"
 #include "shell/cp1252.h"
 #include "shell/ui/frmprincipal.h"
@@ -100,6 +101,59 @@ TEST(JanelaEnvioMes, OMesAceitoEGravadoNaHoraEOForaDe1A12Recusado) {
     w.pesquisar();
     ASSERT_EQ(w.linhas().size(), 1u);
     EXPECT_EQ(w.linhas()[0].NUMLIC, 501);
+}
+
+TEST(JanelaLicitacaoSitua, SoAsDeExerciciosAnterioresEOCliqueMarcaOuDesmarcaNaHora) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao(licitacoesDeMarco);
+    auto& c = *sessao.dm().Conexao();
+    lui::TFrmLicitacaoSitua w(sessao.dm());
+    auto* lista = w.lista();
+    auto numlics = [&] {
+        std::vector<int> r;
+        for (const auto& l : lista->linhas())
+            r.push_back(l.NUMLIC);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    // Open tenders of 2023 only: 511 is cancelled, the tenders of 2024 belong to the month window.
+    EXPECT_EQ(numlics(), (std::vector<int>{505, 509}));
+
+    // The box drawn follows the mark; a click on it, in a grid sorted by a title click, toggles
+    // the tender shown in that row and writes it at once.
+    auto* grade = lista->grade();
+    grade->sortByColumn(lui::ListaLicitacoes::Numero, Qt::DescendingOrder);
+    auto celula = [&](int linhaVista) {
+        return grade->model()->index(linhaVista, lui::ListaLicitacoes::Envio);
+    };
+    auto numlicNaVista = [&](int linhaVista) {
+        return grade->model()->index(linhaVista, lui::ListaLicitacoes::Numlic).data().toInt();
+    };
+    ASSERT_EQ(numlicNaVista(0), 509);
+    EXPECT_EQ(celula(0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    EXPECT_EQ(celula(1).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+    emit grade->clicked(celula(0));
+    EXPECT_EQ(envio(c, 509), "<null>");
+    EXPECT_EQ(celula(0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    emit grade->clicked(celula(1));
+    EXPECT_EQ(envio(c, 505), "00");
+    EXPECT_EQ(celula(1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    // A click elsewhere in the row changes nothing.
+    emit grade->clicked(grade->model()->index(1, lui::ListaLicitacoes::Processo));
+    EXPECT_EQ(envio(c, 505), "00");
+    EXPECT_TRUE(mensagens.vistas.empty());
+
+    // The search by year and number, over the marks as they are now.
+    lista->ano()->setText(QStringLiteral("2023"));
+    lista->numero()->setText(QStringLiteral("9"));
+    lista->pesquisar();
+    ASSERT_EQ(lista->linhas().size(), 1u);
+    EXPECT_EQ(lista->linhas()[0].NUMLIC, 505);
+    EXPECT_EQ(lista->linhas()[0].ENVIOTCE, QStringLiteral("00"));
+    lista->ano()->setText(QStringLiteral("2024"));
+    lista->pesquisar();
+    EXPECT_TRUE(lista->linhas().empty());
 }
 
 TEST(JanelaGeradorDiario, GeraOsArquivosERecusaOReenvioSemLicitacoes) {
