@@ -6,6 +6,7 @@
 #include "engine/ui/frmgeraarquivos.h"
 #include "modules/licitacoes/ui/frmempenhosweb.h"
 #include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
+#include "modules/licitacoes/ui/frmlicitacaoitemficha.h"
 #include "modules/licitacoes/ui/frmlicitacaositua.h"
 #include "modules/licitacoes/ui/janelaslicitacoes.h"
 #include "shell/cp1252.h"
@@ -154,6 +155,88 @@ TEST(JanelaLicitacaoSitua, SoAsDeExerciciosAnterioresEOCliqueMarcaOuDesmarcaNaHo
     lista->ano()->setText(QStringLiteral("2024"));
     lista->pesquisar();
     EXPECT_TRUE(lista->linhas().empty());
+}
+
+std::string fichaDoItem(db::Connection& c, int numlic, int item) {
+    auto q = c.query("SELECT FICHA FROM CADPROLIC WHERE NUMLIC = ? AND ITEM = ?",
+                     {std::int64_t{numlic}, std::int64_t{item}});
+    return q.next() && !q.isNull(0) ? q.text(0) : "<null>";
+}
+
+void licitacoesComFichaDaCamara(db::Connection& c) {
+    licitacoesDeMarco(c);
+    // Allocation 2 exists, but only for the chamber (entity 2).
+    c.execute("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE) VALUES (2, 2, '01', '001')");
+}
+
+TEST(JanelaLicitacaoItemFicha, AFichaDaEntidadeDaLicitacaoGravadaNaHoraEAsOutrasRecusadas) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao(licitacoesComFichaDaCamara);
+    auto& c = *sessao.dm().Conexao();
+    lui::TFrmLicitacaoItemFicha w(sessao.dm());
+    // The price registration 506, not for works, carries no allocation.
+    std::vector<std::pair<int, int>> itens;
+    for (const auto& i : w.linhas())
+        itens.emplace_back(i.NUMLIC, i.ITEM);
+    std::sort(itens.begin(), itens.end());
+    EXPECT_EQ(itens, (std::vector<std::pair<int, int>>{{501, 1}, {501, 2}, {502, 1}, {505, 1}}));
+    int linha = -1;
+    for (int i = 0; i < int(w.linhas().size()); ++i)
+        if (w.linhas()[std::size_t(i)].NUMLIC == 501 && w.linhas()[std::size_t(i)].ITEM == 2)
+            linha = i;
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(w.linhas()[std::size_t(linha)].DISC1, QStringLiteral("CANETA ESFEROGRÁFICA AZUL"));
+
+    struct Caso {
+        const char* digitada;
+        const char* porque;
+    };
+    for (const Caso& caso : {Caso{"99", "no allocation"}, Caso{"2", "the chamber's allocation"},
+                             Caso{"1a", "not a number"}, Caso{"", "empty"}}) {
+        mensagens.vistas.clear();
+        EXPECT_FALSE(w.definirFicha(linha, QString::fromLatin1(caso.digitada))) << caso.porque;
+        ASSERT_EQ(mensagens.vistas.size(), 1u) << caso.porque;
+        EXPECT_EQ(mensagens.vistas[0].texto, QStringLiteral("Número de Ficha não Existe"));
+        EXPECT_EQ(mensagens.vistas[0].titulo, QStringLiteral("Aviso"));
+        EXPECT_EQ(fichaDoItem(c, 501, 2), "<null>") << caso.porque;
+    }
+    // Typed in the grid's cell, as the editor does.
+    const QModelIndex ficha = w.grade()->model()->index(linha, lui::TFrmLicitacaoItemFicha::Ficha);
+    EXPECT_TRUE(w.grade()->model()->setData(ficha, QStringLiteral("1")));
+    EXPECT_EQ(fichaDoItem(c, 501, 2), "1");
+    EXPECT_EQ(ficha.data().toString(), QStringLiteral("1"));
+
+    // F2 looks among the allocations of the current row's entity and takes the one chosen.
+    int empresaProcurada = 0;
+    w.setLocalizador([&](int empresa, QWidget*) {
+        empresaProcurada = empresa;
+        return std::optional<int>(1);
+    });
+    c.execute("UPDATE CADPROLIC SET FICHA = NULL WHERE NUMLIC = 502");
+    for (int i = 0; i < int(w.linhas().size()); ++i)
+        if (w.linhas()[std::size_t(i)].NUMLIC == 502)
+            w.grade()->setCurrentIndex(
+                w.grade()->model()->index(i, lui::TFrmLicitacaoItemFicha::Ficha));
+    w.localizar();
+    EXPECT_EQ(empresaProcurada, 1);
+    EXPECT_EQ(fichaDoItem(c, 502, 1), "1");
+}
+
+TEST(JanelaLicitacaoItemFicha, F2SemItensAvisaQueNaoHaOQueLocalizar) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao([](db::Connection& c) {
+        db::runScript(c, utf8ToCp1252(ler(std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" /
+                                          "golden" / "base.sql")));
+    });
+    lui::TFrmLicitacaoItemFicha w(sessao.dm());
+    bool procurou = false;
+    w.setLocalizador([&](int, QWidget*) {
+        procurou = true;
+        return std::optional<int>();
+    });
+    w.localizar();
+    EXPECT_FALSE(procurou);
+    EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Não existe registro para localizar!")));
 }
 
 TEST(JanelaGeradorDiario, GeraOsArquivosERecusaOReenvioSemLicitacoes) {
