@@ -4,6 +4,7 @@
 // refusal, the monthly generator's "&Licitações" and the buttons of the main window.
 
 #include "engine/ui/frmgeraarquivos.h"
+#include "modules/licitacoes/ui/frmcorrigirparecerlicitacao.h"
 #include "modules/licitacoes/ui/frmempenhosweb.h"
 #include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
 #include "modules/licitacoes/ui/frmlicitacaoitemficha.h"
@@ -237,6 +238,84 @@ TEST(JanelaLicitacaoItemFicha, F2SemItensAvisaQueNaoHaOQueLocalizar) {
     w.localizar();
     EXPECT_FALSE(procurou);
     EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Não existe registro para localizar!")));
+}
+
+std::vector<std::string> parecer(db::Connection& c, int pk) {
+    auto q = c.query("SELECT CODPARECER, PARECERRESPDOC, PARECERRESPTPDOC FROM PARECERLIC"
+                     " WHERE PK_PARECERLIC = ?",
+                     {std::int64_t{pk}});
+    std::vector<std::string> r;
+    if (q.next())
+        for (int i = 0; i < 3; ++i)
+            r.push_back(q.isNull(i) ? "<null>" : q.text(i));
+    return r;
+}
+
+TEST(JanelaCorrigirParecer, CorrecoesGravadasJuntasOuNenhumaEPendentesAposARecusa) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao(licitacoesDeMarco);
+    auto& c = *sessao.dm().Conexao();
+    lui::TFrmCorrigirParecerLicitacao w(sessao.dm());
+    using P = lui::TFrmCorrigirParecerLicitacao;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Acerto de Informações - SIM-AM"));
+    auto* m = w.grade()->model();
+    auto listar = [&](int bimestre) {
+        w.ano()->setValue(2024);
+        w.bimestre()->setCurrentIndex(bimestre - 1);
+        w.pesquisar();
+    };
+
+    // January and February: the invitation 502, whose responsible has no document.
+    listar(1);
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(w.contagem()->text(), QStringLiteral("1 Registros Encontrados..."));
+    EXPECT_EQ(m->index(0, P::Processo).data().toString(), QStringLiteral("000002/24"));
+    EXPECT_TRUE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(m->setData(m->index(0, P::Sequencial), QStringLiteral("2")));
+    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("529.982.247-25")));
+    EXPECT_FALSE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(m->setData(m->index(0, P::Sequencial), QStringLiteral("x")));
+    EXPECT_EQ(parecer(c, 2), (std::vector<std::string>{"1", "<null>", "C"})); // not yet written
+
+    // March and April, a process that has no opinion, then 501's: the pending correction of
+    // 502 waits meanwhile, and a document longer than the column makes the database refuse.
+    listar(2);
+    w.processo()->setText(QStringLiteral("000001/24"));
+    w.pesquisar();
+    EXPECT_EQ(w.contagem()->text(), QStringLiteral("0 Registros Encontrados..."));
+    w.processo()->setText(QStringLiteral("000005/24"));
+    w.pesquisar();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_FALSE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("1234567890123456789012")));
+    EXPECT_TRUE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
+
+    EXPECT_FALSE(w.salvar());
+    EXPECT_FALSE(mensagens.mostrou(QStringLiteral("Alteração Salva Com Sucesso!")));
+    EXPECT_FALSE(mensagens.vistas.empty()); // the refusal is told
+    EXPECT_EQ(parecer(c, 2), (std::vector<std::string>{"1", "<null>", "C"}));
+    EXPECT_EQ(parecer(c, 1), (std::vector<std::string>{"1", "111.444.777-35", "C"}));
+    EXPECT_TRUE(w.pendente());
+    EXPECT_EQ(m->index(0, P::Documento).data().toString(),
+              QStringLiteral("1234567890123456789012"));
+
+    // Corrected, and the type emptied with "Apagar Campo": both opinions written at once.
+    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("11144477735")));
+    w.grade()->setCurrentIndex(m->index(0, P::TipoDoc));
+    w.apagarCampo();
+    EXPECT_EQ(m->index(0, P::TipoDoc).data().toString(), QString());
+    mensagens.vistas.clear();
+    EXPECT_TRUE(w.salvar());
+    EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Alteração Salva Com Sucesso!")));
+    EXPECT_FALSE(w.pendente());
+    EXPECT_EQ(parecer(c, 1), (std::vector<std::string>{"1", "11144477735", "<null>"}));
+    EXPECT_EQ(parecer(c, 2), (std::vector<std::string>{"2", "529.982.247-25", "C"}));
+
+    // "&Voltar" drops what was not saved.
+    EXPECT_TRUE(m->setData(m->index(0, P::Sequencial), QStringLiteral("5")));
+    w.voltar();
+    EXPECT_FALSE(w.pendente());
+    EXPECT_EQ(parecer(c, 1)[0], "1");
 }
 
 TEST(JanelaGeradorDiario, GeraOsArquivosERecusaOReenvioSemLicitacoes) {
