@@ -9,6 +9,7 @@
 #include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
 #include "modules/licitacoes/ui/frmlicitacaoitemficha.h"
 #include "modules/licitacoes/ui/frmlicitacaositua.h"
+#include "modules/licitacoes/ui/frmseleclicitacao.h"
 #include "modules/licitacoes/ui/janelaslicitacoes.h"
 #include "shell/cp1252.h"
 #include "shell/ui/frmprincipal.h"
@@ -316,6 +317,35 @@ TEST(JanelaCorrigirParecer, CorrecoesGravadasJuntasOuNenhumaEPendentesAposARecus
     w.voltar();
     EXPECT_FALSE(w.pendente());
     EXPECT_EQ(parecer(c, 1)[0], "1");
+}
+
+TEST(JanelaSelecLicitacao, PesquisaLimpaEDevolveALicitacaoEscolhida) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao(licitacoesDeMarco);
+    lui::TFrmSelecLicitacao w(sessao.dm());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Licitações"));
+    auto* lista = w.lista();
+    const auto todas = lista->linhas().size();
+    lista->modalidade()->setCurrentText(QStringLiteral("PREGÃO PRESENCIAL"));
+    lista->pesquisar();
+    ASSERT_EQ(lista->linhas().size(), 1u);
+    EXPECT_EQ(lista->linhas()[0].NUMLIC, 501);
+
+    lista->processo()->setText(QStringLiteral("0000"));
+    lista->numero()->setText(QStringLiteral("5"));
+    lista->botaoLimpar()->click();
+    EXPECT_TRUE(lista->processo()->text().isEmpty());
+    EXPECT_TRUE(lista->numero()->text().isEmpty());
+    EXPECT_TRUE(lista->modalidade()->currentText().isEmpty());
+    EXPECT_EQ(lista->linhas().size(), todas);
+
+    // A double click on a row of the grid sorted by number chooses the tender of that row.
+    auto* grade = lista->grade();
+    grade->sortByColumn(lui::ListaLicitacoes::Numero, Qt::DescendingOrder);
+    emit grade->doubleClicked(grade->model()->index(0, 0));
+    ASSERT_TRUE(w.escolha());
+    EXPECT_EQ(w.escolha()->NUMLIC, 509);
+    EXPECT_EQ(w.escolha()->PROCLIC, QStringLiteral("000031/23"));
 }
 
 TEST(JanelaGeradorDiario, GeraOsArquivosERecusaOReenvioSemLicitacoes) {
