@@ -390,6 +390,34 @@ TEST(JanelasLicitacoes, OsBotoesDaJanelaPrincipalEODoGeradorMensal) {
     };
     EXPECT_EQ(grupoDe(QStringLiteral("Enviar Licitação  ")), QStringLiteral("Módulo Licitações"));
 
+    // Each button opens its window, modally; the window is closed as soon as it shows.
+    auto botao = [&](const QString& legenda) -> QToolButton* {
+        for (auto* b : principal.barraSimAm()->findChildren<QToolButton*>())
+            if (kavro::ui::legendaDe(*b) == legenda) return b;
+        return nullptr;
+    };
+    const std::pair<const char*, const char*> janelas[] = {
+        {"Parecer Licitação", "Acerto de Informações - SIM-AM"},
+        {"Situa. Licitação    ",
+         "LICITAÇÕES DE EXERCÍCIOS ANTERIORES PARA \"ABERTURA DE EXERCÍCIO\""},
+        {"Ficha Licitação     ", "ITENS DE LICITAÇÕES (CORREÇÃO DE FICHA DE DESPESA)."},
+        {"Enviar Licitação  ", "ENVIAR LICITAÇÕES EM MÊS DIFERENTE DA DATA DO EDITAL"},
+    };
+    for (const auto& [legenda, titulo] : janelas) {
+        auto* b = botao(QString::fromUtf8(legenda));
+        ASSERT_NE(b, nullptr) << legenda;
+        QString aberta;
+        QTimer::singleShot(0, [&] {
+            if (auto* j = QApplication::activeModalWidget()) {
+                aberta = j->windowTitle();
+                j->close();
+            }
+        });
+        b->click();
+        EXPECT_EQ(aberta, QString::fromUtf8(titulo)) << legenda;
+    }
+    EXPECT_EQ(grupoDe(QStringLiteral("Gerador Diário   ")), QStringLiteral("Gerador - SIMAM"));
+
     engine::ui::TFrmGeraArquivos gerador(sessao.dm());
     EXPECT_FALSE(gerador.botaoLicitacoes()->isEnabled());
     int aberturas = 0;
