@@ -260,48 +260,46 @@ TEST(JanelaCorrigirParecer, CorrecoesGravadasJuntasOuNenhumaEPendentesAposARecus
     using P = lui::TFrmCorrigirParecerLicitacao;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Acerto de Informações - SIM-AM"));
     auto* m = w.grade()->model();
-    auto listar = [&](int bimestre) {
+    auto listar = [&](int bimestre, const char* processo) {
         w.ano()->setValue(2024);
         w.bimestre()->setCurrentIndex(bimestre - 1);
+        w.processo()->setText(QString::fromLatin1(processo));
         w.pesquisar();
     };
 
-    // January and February: the invitation 502, whose responsible has no document.
-    listar(1);
+    // March and April: the reverse auction 501; a correction of it waits for "&Salvar".
+    listar(2, "");
     ASSERT_EQ(m->rowCount(), 1);
     EXPECT_EQ(w.contagem()->text(), QStringLiteral("1 Registros Encontrados..."));
-    EXPECT_EQ(m->index(0, P::Processo).data().toString(), QStringLiteral("000002/24"));
-    EXPECT_TRUE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m->index(0, P::Processo).data().toString(), QStringLiteral("000005/24"));
+    EXPECT_FALSE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(m->setData(m->index(0, P::Sequencial), QStringLiteral("2")));
-    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("529.982.247-25")));
-    EXPECT_FALSE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
     EXPECT_FALSE(m->setData(m->index(0, P::Sequencial), QStringLiteral("x")));
-    EXPECT_EQ(parecer(c, 2), (std::vector<std::string>{"1", "<null>", "C"})); // not yet written
+    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("11144477735")));
+    EXPECT_EQ(parecer(c, 1), (std::vector<std::string>{"1", "111.444.777-35", "C"}));
 
-    // March and April, a process that has no opinion, then 501's: the pending correction of
-    // 502 waits meanwhile, and a document longer than the column makes the database refuse.
-    listar(2);
-    w.processo()->setText(QStringLiteral("000001/24"));
-    w.pesquisar();
+    // A process without opinions; then January and February, the invitation 502, whose
+    // responsible has no document: a document longer than the column, written after 501's
+    // correction, makes the database refuse the save.
+    listar(2, "000001/24");
     EXPECT_EQ(w.contagem()->text(), QStringLiteral("0 Registros Encontrados..."));
-    w.processo()->setText(QStringLiteral("000005/24"));
-    w.pesquisar();
+    listar(1, "000002/24");
     ASSERT_EQ(m->rowCount(), 1);
-    EXPECT_FALSE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
-    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("1234567890123456789012")));
     EXPECT_TRUE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("1234567890123456789012")));
 
     EXPECT_FALSE(w.salvar());
     EXPECT_FALSE(mensagens.mostrou(QStringLiteral("Alteração Salva Com Sucesso!")));
     EXPECT_FALSE(mensagens.vistas.empty()); // the refusal is told
-    EXPECT_EQ(parecer(c, 2), (std::vector<std::string>{"1", "<null>", "C"}));
     EXPECT_EQ(parecer(c, 1), (std::vector<std::string>{"1", "111.444.777-35", "C"}));
+    EXPECT_EQ(parecer(c, 2), (std::vector<std::string>{"1", "<null>", "C"}));
     EXPECT_TRUE(w.pendente());
     EXPECT_EQ(m->index(0, P::Documento).data().toString(),
               QStringLiteral("1234567890123456789012"));
 
     // Corrected, and the type emptied with "Apagar Campo": both opinions written at once.
-    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("11144477735")));
+    EXPECT_TRUE(m->setData(m->index(0, P::Documento), QStringLiteral("529.982.247-25")));
+    EXPECT_FALSE(m->index(0, P::Documento).data(Qt::BackgroundRole).isValid());
     w.grade()->setCurrentIndex(m->index(0, P::TipoDoc));
     w.apagarCampo();
     EXPECT_EQ(m->index(0, P::TipoDoc).data().toString(), QString());
@@ -309,14 +307,14 @@ TEST(JanelaCorrigirParecer, CorrecoesGravadasJuntasOuNenhumaEPendentesAposARecus
     EXPECT_TRUE(w.salvar());
     EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Alteração Salva Com Sucesso!")));
     EXPECT_FALSE(w.pendente());
-    EXPECT_EQ(parecer(c, 1), (std::vector<std::string>{"1", "11144477735", "<null>"}));
-    EXPECT_EQ(parecer(c, 2), (std::vector<std::string>{"2", "529.982.247-25", "C"}));
+    EXPECT_EQ(parecer(c, 1), (std::vector<std::string>{"2", "11144477735", "C"}));
+    EXPECT_EQ(parecer(c, 2), (std::vector<std::string>{"1", "529.982.247-25", "<null>"}));
 
     // "&Voltar" drops what was not saved.
     EXPECT_TRUE(m->setData(m->index(0, P::Sequencial), QStringLiteral("5")));
     w.voltar();
     EXPECT_FALSE(w.pendente());
-    EXPECT_EQ(parecer(c, 1)[0], "1");
+    EXPECT_EQ(parecer(c, 2)[0], "1");
 }
 
 TEST(JanelaSelecLicitacao, PesquisaLimpaEDevolveALicitacaoEscolhida) {
