@@ -13,8 +13,13 @@
 #include "modules/contabil/ui/frmreceitas.h"
 #include "modules/contabil/ui/frmtransferencia.h"
 #include "modules/contabil/ui/paginatipodoc.h"
+#include "modules/licitacoes/ui/frmcorrigirparecerlicitacao.h"
 #include "modules/licitacoes/ui/frmempenhosweb.h"
 #include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
+#include "modules/licitacoes/ui/frmlicitacaoitemficha.h"
+#include "modules/licitacoes/ui/frmlicitacaositua.h"
+#include "modules/licitacoes/ui/frmlocalizaficha.h"
+#include "modules/licitacoes/ui/frmseleclicitacao.h"
 #include "modules/patrimonio/ui/frmrelacionartipobens.h"
 #include "modules/planejamento/ui/frmacao.h"
 #include "modules/planejamento/ui/frmacaoapura.h"
@@ -244,6 +249,17 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         namespace lui = licitacoes::ui;
         lui::TFrmLicitacaoEnvioMes envioMes(dm, &principal);
         ok = fotoDe(envioMes, d, QStringLiteral("licitacoes-envio-mes")) && ok;
+        lui::TFrmLicitacaoSitua situa(dm, &principal);
+        ok = fotoDe(situa, d, QStringLiteral("licitacoes-abertura")) && ok;
+        lui::TFrmLicitacaoItemFicha itemFicha(dm, &principal);
+        ok = fotoDe(itemFicha, d, QStringLiteral("licitacoes-item-ficha")) && ok;
+        lui::TFrmLocalizaFicha localizaFicha(licitacoes::lerFichasDespesa(*dm.Conexao(), 1),
+                                             &principal);
+        ok = fotoDe(localizaFicha, d, QStringLiteral("licitacoes-localiza-ficha")) && ok;
+        lui::TFrmCorrigirParecerLicitacao parecer(dm, &principal);
+        ok = fotoDe(parecer, d, QStringLiteral("licitacoes-parecer")) && ok;
+        lui::TFrmSelecLicitacao selecao(dm, &principal);
+        ok = fotoDe(selecao, d, QStringLiteral("licitacoes-selecao")) && ok;
         lui::TFrmEmpenhosWeb diario(dm, &principal);
         ok = fotoDe(diario, d, QStringLiteral("gerador-diario")) && ok;
         diario.paginas()->setCurrentIndex(1);

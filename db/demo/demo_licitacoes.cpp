@@ -16,7 +16,8 @@ db::Param dec(std::int64_t unidades, int escala) {
 
 // The city hall's tenders of the exercise: a reverse auction noticed in February with its
 // items, quotes, participants, publications, legal opinion, commission and an agreement's tied
-// resource; an invitation in April; a dispensation discarded in May. A supplier's certificate
+// resource; an invitation in April; a dispensation discarded in May; two tenders of the year
+// before still open, one of them marked for the opening remittance. A supplier's certificate
 // of February and the partners of a bidding firm complete the procurement files.
 void preencherLicitacoes(const DemoContexto& ctx) {
     const int ano = ctx.ano;
@@ -44,6 +45,18 @@ void preencherLicitacoes(const DemoContexto& ctx) {
                        nulo(), s("Demanda atendida pelo registro de preços estadual."),
                        s("AQUISIÇÃO DE PNEUS"), s("MENOR PRECO"), nulo(), nulo(), std::string("6"),
                        "250/" + std::to_string(ano), dec(900000, 2)});
+    const std::string aaAnterior = std::to_string((ano - 1) % 100 + 100).substr(1);
+    licitacao.execute(
+        {n(804), "000031/" + aaAnterior, n(31), n(ano - 1), s("CONCORRÊNCIA"), std::string("CON7"),
+         std::string("2"), dt(ano - 1, 11, 10), dt(ano - 1, 12, 1), nulo(), dt(ano - 1, 11, 30),
+         nulo(), s("PAVIMENTAÇÃO DA RUA DAS FLORES"), s("MENOR PRECO"), s("CONFORME MEDIÇÃO"),
+         n(180), std::string("6"), "480/" + std::to_string(ano - 1), dec(98000000, 2)});
+    licitacao.execute({n(805), "000034/" + aaAnterior, n(6), n(ano - 1), s("TOMADA DE PREÇOS"),
+                       std::string("TOM3"), std::string("1"), dt(ano - 1, 12, 4), nulo(), nulo(),
+                       dt(ano - 1, 12, 20), nulo(), s("AQUISIÇÃO DE MOBILIÁRIO ESCOLAR"),
+                       s("MENOR PRECO"), s("30 DIAS"), n(30), std::string("6"),
+                       "502/" + std::to_string(ano - 1), dec(6500000, 2)});
+    tx.execute("UPDATE CADLIC SET ENVIOTCE = '00' WHERE NUMLIC = 804");
 
     tx.execute("INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (801, 1)");
     tx.execute("INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (802, 1)");

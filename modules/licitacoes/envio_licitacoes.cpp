@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace kavro::licitacoes {
@@ -55,6 +56,28 @@ std::vector<LicitacaoEnvio> lerLicitacoesEnvio(db::Connection& conexao, bool soA
         return std::tie(a.MODALIDADE, a.NUMPRO, a.ANO) < std::tie(b.MODALIDADE, b.NUMPRO, b.ANO);
     });
     return r;
+}
+
+bool atendeFiltro(const LicitacaoEnvio& l, const FiltroLicitacao& f) {
+    const QString processo = f.processo.trimmed();
+    const QString ano = f.ano.trimmed();
+    const QString numero = f.numero.trimmed();
+    if (!processo.isEmpty() && !l.PROCLIC.startsWith(processo, Qt::CaseInsensitive)) return false;
+    if (!ano.isEmpty() && QString::number(l.ANO) != ano) return false;
+    if (!f.modalidade.isEmpty() && l.MODALIDADE != f.modalidade) return false;
+    if (!numero.isEmpty() && QString::number(l.NUMPRO) != numero) return false;
+    return true;
+}
+
+QStringList modalidadesPresentes(const std::vector<LicitacaoEnvio>& linhas) {
+    std::set<QString> nomes;
+    for (const auto& l : linhas)
+        if (!l.MODALIDADE.isEmpty()) nomes.insert(l.MODALIDADE);
+    return QStringList(nomes.begin(), nomes.end());
+}
+
+QString marcaAberturaAlternada(const QString& atual) {
+    return atual.trimmed() == kMarcaAbertura ? QString() : kMarcaAbertura;
 }
 
 std::optional<QString> mesEnvio(const QString& digitado) {

@@ -6,6 +6,7 @@
 #include "shell/db/connection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -32,10 +33,26 @@ QString nomeModalidade(const QString& modlic);
 // remittance's list, only before it; sorted by modality, number and year.
 std::vector<LicitacaoEnvio> lerLicitacoesEnvio(db::Connection& conexao, bool soAnteriores);
 
+// The list's search: process number (prefix), year, modality name and number; an empty
+// field does not filter.
+struct FiltroLicitacao {
+    QString processo;
+    QString ano;
+    QString modalidade;
+    QString numero;
+};
+bool atendeFiltro(const LicitacaoEnvio& l, const FiltroLicitacao& f);
+// The modality names present in 'linhas', in order, for the search's pick list.
+QStringList modalidadesPresentes(const std::vector<LicitacaoEnvio>& linhas);
+
 // The send month as typed: empty stays empty, 1 to 12 becomes "01" to "12"; anything else is
 // refused (nullopt).
 std::optional<QString> mesEnvio(const QString& digitado);
 inline const QString kMesInvalido = QStringLiteral("O Mês deve ser entre 1 e 12");
+
+// The opening remittance's mark ("00") toggled: set when absent, taken away when set.
+QString marcaAberturaAlternada(const QString& atual);
+inline const QString kMarcaAbertura = QStringLiteral("00");
 
 // Writes the tender's send month at once (empty: no month).
 void gravarMesEnvio(db::Connection& conexao, int numlic, const QString& mes);

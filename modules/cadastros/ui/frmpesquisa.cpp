@@ -1,5 +1,6 @@
 #include "modules/cadastros/ui/frmpesquisa.h"
 
+#include "modules/licitacoes/ui/frmseleclicitacao.h"
 #include "shell/apperror.h"
 #include "shell/db/dberror.h"
 #include "shell/tdm.h"
@@ -69,13 +70,9 @@ std::optional<Escolha> escolherFornecedor(TDM& dm, QWidget* parent) {
 }
 
 std::optional<Escolha> escolherLicitacao(TDM& dm, QWidget* parent) {
-    TFrmPesquisa w(
-        QStringLiteral("Seleção de Licitação"),
-        {QStringLiteral("Licitação"), QStringLiteral("Nº Proc. Licitatório"),
-         QStringLiteral("Modalidade")},
-        [&dm](const QString& f) { return pesquisarLicitacoes(*dm.Conexao(), f); }, parent);
-    w.exec();
-    return w.escolha();
+    const auto l = licitacoes::ui::escolherLicitacao(dm, parent);
+    if (!l) return std::nullopt;
+    return Escolha{l->NUMLIC, l->PROCLIC, {QString::number(l->NUMLIC), l->PROCLIC}};
 }
 
 } // namespace kavro::cadastros::ui

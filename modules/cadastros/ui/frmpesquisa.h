@@ -1,6 +1,7 @@
 #pragma once
-// The small pickers of the registry windows: "Pesquisa Fornecedor" (`TFrmLocalizaFornec`) and
-// the tender picker (`TFrmSelecLicitacao`): a filter, a list, the row chosen.
+// The small pickers of the registry windows: "Pesquisa Fornecedor" (`TFrmLocalizaFornec`), a
+// filter, a list, the row chosen; and the tender picker of the procurement windows as one of
+// them.
 
 #include "modules/cadastros/pesquisas.h"
 

@@ -3,24 +3,17 @@
 // which each one is sent to the court; only that month is typed, and each row is written as
 // soon as it is accepted.
 
-#include "modules/licitacoes/envio_licitacoes.h"
+#include "modules/licitacoes/ui/listalicitacoes.h"
 
 #include <QDialog>
 
 #include <vector>
-
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QTableView;
 
 namespace kavro {
 class TDM;
 }
 
 namespace kavro::licitacoes::ui {
-
-class ModeloEnvio;
 
 class TFrmLicitacaoEnvioMes : public QDialog {
     Q_OBJECT
@@ -29,31 +22,22 @@ public:
     ~TFrmLicitacaoEnvioMes() override;
 
     // The rows shown (after "&Pesquisar").
-    const std::vector<LicitacaoEnvio>& linhas() const { return linhas_; }
+    const std::vector<LicitacaoEnvio>& linhas() const { return lista_->linhas(); }
     // Types a month in a row's "Mês Envio", as the grid's editor does: an accepted month is
     // written at once; any other is refused with "O Mês deve ser entre 1 e 12" and emptied.
     bool definirMes(int linha, const QString& mes);
     // "&Pesquisar": by process number (prefix), modality name and modality number.
-    void pesquisar();
+    void pesquisar() { lista_->pesquisar(); }
 
-    QTableView* grade() const { return grade_; }
-    QLineEdit* processo() const { return edProcesso_; }
-    QComboBox* modalidade() const { return cbModalidade_; }
-    QLineEdit* numero() const { return edNumero_; }
+    ListaLicitacoes* lista() const { return lista_; }
+    QTableView* grade() const { return lista_->grade(); }
+    QLineEdit* processo() const { return lista_->processo(); }
+    QComboBox* modalidade() const { return lista_->modalidade(); }
+    QLineEdit* numero() const { return lista_->numero(); }
 
 private:
-    void carregar();
-    void mostrarObjeto();
-
     TDM& dm_;
-    std::vector<LicitacaoEnvio> todas_;
-    std::vector<LicitacaoEnvio> linhas_;
-    ModeloEnvio* modelo_;
-    QTableView* grade_;
-    QPlainTextEdit* objeto_;
-    QLineEdit* edProcesso_;
-    QComboBox* cbModalidade_;
-    QLineEdit* edNumero_;
+    ListaLicitacoes* lista_;
 };
 
 } // namespace kavro::licitacoes::ui
