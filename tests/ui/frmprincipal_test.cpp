@@ -79,9 +79,8 @@ TEST_F(JanelaPrincipal, ABarraEhATabelaDeclaradaECadaBotaoResponde) {
         for (auto* b : w.barraSimAm()->widget(i)->findChildren<QToolButton*>()) {
             vistos.emplace_back(w.barraSimAm()->itemText(i), kavro::ui::legendaDe(*b));
             EXPECT_FALSE(b->toolTip().isEmpty()) << kavro::ui::legendaDe(*b).toStdString();
-            // The checker's button is shown: the checker is offered to the clerk.
-            const bool oculto = kavro::ui::legendaDe(*b).startsWith("Situa.") ||
-                                kavro::ui::legendaDe(*b).startsWith("Ind. Exerc.");
+            // The checker and the earlier tenders of the opening are offered to the clerk.
+            const bool oculto = kavro::ui::legendaDe(*b).startsWith("Ind. Exerc.");
             EXPECT_EQ(b->isHidden(), oculto) << kavro::ui::legendaDe(*b).toStdString();
             if (kavro::ui::legendaDe(*b).startsWith(" Log de Erros")) continue; // a menu
             const auto antes = mensagens.vistas.size();
