@@ -1,13 +1,19 @@
 #include "app/gui/screenshots.h"
 
+#include "engine/ui/frmentidade.h"
 #include "engine/ui/frmgeraarquivos.h"
 #include "engine/ui/frminconsistencia.h"
 #include "engine/ui/frmvalidacao.h"
+#include "engine/ui/previalogerros.h"
+#include "engine/visualizadorlog.h"
 #include "modules/cadastros/ui/frmleiato.h"
 #include "modules/cadastros/ui/frmleidiarias.h"
 #include "modules/cadastros/ui/frmleisdiversas.h"
 #include "modules/cadastros/ui/frmlocpessoaam.h"
+#include "modules/cadastros/ui/frmorgaooficial.h"
+#include "modules/cadastros/ui/frmpesquisa.h"
 #include "modules/cadastros/ui/frmpessoaam.h"
+#include "modules/cadastros/ui/frmrespmodulo.h"
 #include "modules/contabil/ui/frmchequeop.h"
 #include "modules/contabil/ui/frmportaltransparencia.h"
 #include "modules/contabil/ui/frmreceitas.h"
@@ -35,9 +41,11 @@
 #include "sequencing/ui/frmsenhatrava.h"
 #include "sequencing/ui/frmseqgerencia.h"
 #include "sequencing/ui/frmtrava.h"
+#include "shell/cp1252.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmaguarde.h"
 #include "shell/ui/frmprincipal.h"
+#include "shell/ui/legenda.h"
 #include "shell/ui/qtmessagesink.h"
 #include "shell/ui/retrato.h"
 
@@ -51,6 +59,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cstdio>
@@ -74,6 +83,28 @@ bool gravarModal(QDialog& janela, const QDir& pasta, const QString& nome) {
         janela.reject();
     });
     janela.exec();
+    return ok;
+}
+
+// Whatever 'abrir' opens modally (a picker, a print preview) or as a popup (a menu), pictured
+// as 'nome' once it is up and closed, so the run goes on.
+bool fotoDoQueAbre(const std::function<void()>& abrir, const QDir& pasta, const QString& nome) {
+    bool ok = false;
+    QTimer procura;
+    procura.setInterval(100);
+    QObject::connect(&procura, &QTimer::timeout, [&] {
+        QWidget* aberta = QApplication::activePopupWidget();
+        if (!aberta) aberta = QApplication::activeModalWidget();
+        if (!aberta) return;
+        procura.stop();
+        ok = gravar(*aberta, pasta, nome);
+        if (auto* d = qobject_cast<QDialog*>(aberta))
+            d->reject();
+        else
+            aberta->close();
+    });
+    procura.start();
+    abrir();
     return ok;
 }
 
@@ -133,8 +164,40 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         ok = gravar(janela, d, QStringLiteral("gerador-antes")) && ok;
         janela.paginas()->setCurrentIndex(1);
         ok = gravar(janela, d, QStringLiteral("gerador-selecao")) && ok;
+        // Each sheet of the selection page.
+        if (auto* abas = janela.paginas()->widget(1)->findChild<QTabWidget*>()) {
+            for (int i = 1; i < abas->count(); ++i) {
+                abas->setCurrentIndex(i);
+                ok = gravar(janela, d, QStringLiteral("gerador-selecao-%1").arg(i + 1)) && ok;
+            }
+            abas->setCurrentIndex(0);
+        }
         janela.paginas()->setCurrentIndex(0);
-        janela.gerarArquivos();
+        {
+            // The run's own end message, as the clerk sees it: the program's message boxes for
+            // the length of the run, each pictured and answered with its default; the last one
+            // pictured is the end message.
+            MessageSink* mensagensAnteriores = &messages();
+            ui::QtMessageSink caixas(&principal);
+            setMessageSink(&caixas);
+            bool fotografada = false;
+            QTimer procura;
+            procura.setInterval(50);
+            QObject::connect(&procura, &QTimer::timeout, [&] {
+                if (QMessageBox* caixa = ui::caixaVisivel()) {
+                    fotografada = gravar(*caixa, d, QStringLiteral("gerador-mensagem"));
+                    if (QAbstractButton* b = caixa->defaultButton())
+                        b->click();
+                    else
+                        caixa->reject();
+                }
+            });
+            procura.start();
+            janela.gerarArquivos();
+            procura.stop();
+            setMessageSink(mensagensAnteriores);
+            ok = fotografada && ok;
+        }
         ok = gravar(janela, d, QStringLiteral("gerador-depois")) && ok;
         {
             // What "&Validar" shows about the folder the run wrote.
@@ -143,22 +206,6 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
             ok = fotoDe(validacao, d, QStringLiteral("gerador-validacao")) && ok;
         }
 
-        // A message box opened while the generator is up, owned as the program's boxes are.
-        ui::QtMessageSink caixas(&principal);
-        bool fotografada = false;
-        QTimer procura;
-        procura.setInterval(50);
-        QObject::connect(&procura, &QTimer::timeout, [&] {
-            if (QMessageBox* caixa = ui::caixaVisivel()) {
-                procura.stop();
-                fotografada = gravar(*caixa, d, QStringLiteral("gerador-mensagem"));
-                caixa->button(QMessageBox::Ok)->click();
-            }
-        });
-        procura.start();
-        caixas.show(MessageKind::Information, QStringLiteral("Arquivos gerados com sucesso."),
-                    QStringLiteral("Atenção"));
-        ok = fotografada && ok;
         janela.close();
     }
 
@@ -204,6 +251,47 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         cadastros::ui::TFrmLocPessoaAM localizar(*dm.Conexao(), &principal);
         ok = fotoDe(localizar, d, QStringLiteral("pessoas-localizar")) && ok;
         principal.sair(); // closes the inner window
+    }
+    {
+        principal.abrirJanelaInterna(new engine::ui::TFrmEntidade(dm));
+        ok = gravar(principal, d, QStringLiteral("entidades")) && ok;
+        principal.sair();
+        principal.abrirJanelaInterna(new cadastros::ui::TFrmOrgaoOficial(dm));
+        ok = gravar(principal, d, QStringLiteral("orgao-oficial")) && ok;
+        principal.sair();
+        cadastros::ui::TFrmRespModulo responsaveis(dm, &principal);
+        ok = fotoDe(responsaveis, d, QStringLiteral("responsaveis-modulos")) && ok;
+        // The pickers of the official-body registry.
+        ok = fotoDoQueAbre([&] { cadastros::ui::escolherFornecedor(dm, &principal); }, d,
+                           QStringLiteral("pesquisa-fornecedor")) &&
+             ok;
+        ok = fotoDoQueAbre([&] { cadastros::ui::escolherLicitacao(dm, &principal); }, d,
+                           QStringLiteral("pesquisa-licitacao")) &&
+             ok;
+    }
+    {
+        // The error-log menu of the main window and the report of a module with findings.
+        for (auto* b : principal.findChildren<QToolButton*>())
+            if (ui::legendaDe(*b) == QStringLiteral(" Log de Erros      "))
+                ok = fotoDoQueAbre([b] { b->click(); }, d, QStringLiteral("log-menu")) && ok;
+        for (const auto& entrada : engine::entradasLog()) {
+            engine::LogErros log;
+            if (engine::carregarLog(dm.config().dataFolder(), entrada, log) !=
+                engine::EstadoLog::ComErros)
+                continue;
+            const auto& cli = dm.CadCli();
+            ok = fotoDoQueAbre(
+                     [&] {
+                         engine::ui::abrirVisualizadorLog(dm.config().dataFolder(), entrada,
+                                                          {fromCp1252(cli.FCLNT1),
+                                                           fromCp1252(cli.FENDERECO),
+                                                           fromCp1252(cli.FCNPJ)},
+                                                          &principal);
+                     },
+                     d, QStringLiteral("log-relatorio")) &&
+                 ok;
+            break;
+        }
     }
     {
         auto* envio = new seq::ui::TFrmEnvio(dm);
