@@ -211,6 +211,8 @@ TEST_F(TiposDocFinanceiro, TheAccountingGroupOpensEachWindow) {
     TFrmPrincipalKAVRO principal(sessao.dm());
     registrarJanelasContabil(principal, sessao.dm());
     const std::pair<QString, QString> janelas[] = {
+        {QStringLiteral(" Liquid. de RAP     "),
+         QStringLiteral("PREENCHIMENTO DE NÚMERO SEQUENCIAL DE LIQUIDAÇÕES DE RAP PROCESSADOS")},
         {QStringLiteral(" &Transferência       "), QStringLiteral("TRANSFERÊNCIA ENTRE CONTAS")},
         {QStringLiteral("&Ord. Pgto.              "),
          QStringLiteral("CHEQUE DE ORDEM DE PAGAMENTO")},
