@@ -84,7 +84,10 @@ public:
             {.titulo = QStringLiteral("Histórico"),
              .valor = [l](int i) { return l(i).PRODU; },
              .largura = 300,
-             .esticar = true},
+             .esticar = true,
+             .outros = [l](int i, int papel) -> QVariant {
+                 return papel == Qt::ToolTipRole ? QVariant(l(i).PRODU) : QVariant();
+             }},
         });
     }
     void recarregar() {
@@ -128,20 +131,26 @@ TFrmLiqRP::TFrmLiqRP(TDM& dm, QWidget* parent)
     ano_ = digitos(4);
     empenho_ = digitos(9);
     auto* filtros = new QGridLayout;
-    const std::pair<const char*, QLineEdit*> campos[] = {{"Local", local_},
-                                                         {"Funcional", funcional_},
-                                                         {"Categ.Econômica", categoria_},
-                                                         {"Ano", ano_},
-                                                         {"Empenho", empenho_}};
+    // Each field as wide as what it takes; the room left over stays on the right.
+    const struct {
+        const char* rotulo;
+        QLineEdit* campo;
+        const char* largura;
+    } campos[] = {{"Local", local_, "0000000"},
+                  {"Funcional", funcional_, "99.999.9999.9999.9999"},
+                  {"Categ.Econômica", categoria_, "9.9.99.99.99"},
+                  {"Ano", ano_, "00000"},
+                  {"Empenho", empenho_, "000000000"}};
     int coluna = 0;
-    for (const auto& [rotulo, campo] : campos) {
+    for (const auto& [rotulo, campo, largura] : campos) {
         filtros->addWidget(new QLabel(QString::fromUtf8(rotulo), this), 0, coluna);
+        campo->setFixedWidth(campo->fontMetrics().horizontalAdvance(QString::fromUtf8(largura)) +
+                             24);
         filtros->addWidget(campo, 1, coluna);
         connect(campo, &QLineEdit::textChanged, this, &TFrmLiqRP::pesquisar);
         ++coluna;
     }
-    filtros->setColumnStretch(1, 2);
-    filtros->setColumnStretch(2, 1);
+    filtros->setColumnStretch(coluna, 1);
 
     grade_ = new QTableView(this);
     grade_->setModel(modelo_);
