@@ -9,6 +9,7 @@
 #include "db/demo/demo.h"
 #include "engine/layout.h"
 #include "engine/tdmgerar.h"
+#include "modules/contabil/dm_liqrp.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,7 +37,16 @@ int main(int argc, char** argv) {
     o.tamanho = tamanho;
     auto t0 = Clock::now();
     if (const pid_t filho = ::fork(); filho == 0) {
-        demo::criarDemo(o);
+        const auto r = demo::criarDemo(o);
+        // As the demo command leaves it: the carried-over settlements numbered.
+        db::ConnectParams p;
+        p.user = o.usuario;
+        p.password = o.senha;
+        p.location = r.anterior.string();
+        auto anterior = db::Connection::attach(p);
+        p.location = r.exercicio.string();
+        contabil::numerarRestosPeloExercicioAnterior(db::Connection::attach(p), *anterior,
+                                                     o.ano - 1);
         std::_Exit(0);
     } else {
         int estado = 0;

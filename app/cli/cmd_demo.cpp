@@ -1,12 +1,31 @@
 #include "app/cli/commands.h"
 
 #include "db/demo/demo.h"
+#include "modules/contabil/dm_liqrp.h"
 #include "shell/apperror.h"
 #include "shell/db/dberror.h"
 
 #include <cstdio>
 
 namespace kavro::cli {
+
+namespace {
+
+// What the clerk does first in the carried-over settlement window ("&Atualizar Sequências"):
+// the processed payables' settlements take their numbers from the previous exercise.
+int numerarRestosProcessados(const demo::DemoOptions& o, const demo::DemoResultado& r) {
+    auto abrir = [&o](const std::filesystem::path& banco) {
+        db::ConnectParams p;
+        p.location = banco.string();
+        p.user = o.usuario;
+        p.password = o.senha;
+        return db::Connection::attach(p);
+    };
+    auto anterior = abrir(r.anterior);
+    return contabil::numerarRestosPeloExercicioAnterior(abrir(r.exercicio), *anterior, o.ano - 1);
+}
+
+} // namespace
 
 int runDemo(const std::vector<std::string>& argv) {
     Args a(argv, {});
@@ -29,6 +48,8 @@ int runDemo(const std::vector<std::string>& argv) {
         std::printf("Demonstração criada.\n  Configuração: %s\n  Exercício:    %s\n"
                     "  Anterior:     %s\n  PCASP:        %s\n",
                     r.ini.c_str(), r.exercicio.c_str(), r.anterior.c_str(), r.pcasp.c_str());
+        std::printf("  Liquidações de RAP processados numeradas pelo exercício anterior: %d\n",
+                    numerarRestosProcessados(o, r));
         return kOk;
     } catch (const demo::DemoError& e) {
         return fail(e.what());

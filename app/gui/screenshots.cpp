@@ -15,6 +15,7 @@
 #include "modules/cadastros/ui/frmpessoaam.h"
 #include "modules/cadastros/ui/frmrespmodulo.h"
 #include "modules/contabil/ui/frmchequeop.h"
+#include "modules/contabil/ui/frmliqrp.h"
 #include "modules/contabil/ui/frmportaltransparencia.h"
 #include "modules/contabil/ui/frmreceitas.h"
 #include "modules/contabil/ui/frmtransferencia.h"
@@ -353,6 +354,8 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         diario.paginas()->setCurrentIndex(1);
         ok = fotoDe(diario, d, QStringLiteral("gerador-diario-selecao")) && ok;
         namespace cui = contabil::ui;
+        cui::TFrmLiqRP liquidacoesRP(dm, &principal);
+        ok = fotoDe(liquidacoesRP, d, QStringLiteral("contabil-liquidacoes-rap")) && ok;
         cui::TFrmTransferencia transferencias(dm, &principal);
         ok = fotoDe(transferencias, d, QStringLiteral("contabil-transferencias")) && ok;
         cui::TFrmChequeOP cheques(dm, &principal);

@@ -94,6 +94,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
     {
         auto c = createAt(r.anterior, o, SuiteDatabaseKind::Exercise);
         preencherExercicio({*c, o, o.ano - 1});
+        preencherRestosAnterior({*c, o, o.ano - 1});
     }
     {
         auto c = createAt(r.pcasp, o, SuiteDatabaseKind::Pcasp);

@@ -77,6 +77,9 @@ void preencherContabil(const DemoContexto& contexto);
 void preencherEnvio(const DemoContexto& contexto);
 // Commitments and settlements as their court files read them; after the updater's rows.
 void preencherEmpenhos(const DemoContexto& contexto);
+// The previous exercise's settlements of the payables carried over into the exercise, as the
+// carried-over settlement window reads them there; in the previous exercise's database.
+void preencherRestosAnterior(const DemoContexto& contexto);
 // The settled items, the settlements' descriptions and the tender's winners that the
 // updater's quantity tables read; after the commitments.
 void preencherSelecoesLiquidacao(const DemoContexto& contexto);

@@ -39,6 +39,9 @@ void completarEmpenhos(db::Transaction& tx) {
                " FROM RDB$DATABASE");
 }
 
+// The commitment key, in the previous exercise, of the processed payable settled in January.
+constexpr std::int64_t kLiquidacaoAnterior = 750000010;
+
 // An extraordinary credit with a commitment and its reversal in March, and the payables
 // carried over from earlier years on an extra-budgetary allocation, processed and not.
 void empenhosEspeciais(db::Transaction& tx, int ano) {
@@ -83,9 +86,14 @@ void empenhosEspeciais(db::Transaction& tx, int ano) {
         tx.prepare("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (?, 1, ?, ?)");
     liquidacao.execute({std::int64_t{950000010}, db::Date{ano, 1, 20}, db::Decimal(120000, 2)});
     liquidacao.execute({std::int64_t{950000013}, db::Date{ano, 3, 15}, db::Decimal(200000, 2)});
-    // The processed one is numbered as the carried-over settlement window leaves it: its number
-    // of the previous exercise, copied over. The updater numbers only the other settlements.
-    tx.execute("UPDATE VIEWLIQ SET LIQSEQ_ORDCRONOL = 41 WHERE PKEMP = 950000010 AND NUMSUB = 1");
+    // The processed one is the same settlement as one of the previous exercise (see
+    // preencherRestosAnterior): the carried-over settlement window copies its number from
+    // there. The updater numbers only the other settlements.
+    tx.execute("UPDATE VIEWLIQ SET PKEMPR = ?, NUMSUBR = 1 WHERE PKEMP = 950000010 AND NUMSUB = 1",
+               {kLiquidacaoAnterior});
+    // Where the payables were in the previous exercise's budget, for the window's filters.
+    tx.execute("UPDATE DESPES SET CODLO_ANT = '0201001', CFPRO_ANT = '04.122.0010.2001.0000',"
+               " CATEC_ANT = '3.3.90.39.00' WHERE ANO_RESTO IS NOT NULL");
 }
 
 // Tenders, agreements, contracts and amendments behind some of the commitments.
@@ -224,6 +232,20 @@ void preencherEmpenhos(const DemoContexto& ctx) {
     vinculosDosEmpenhos(tx, ctx.ano);
     documentosDasLiquidacoes(tx);
     selecoesDasLiquidacoes(tx);
+    tx.commit();
+}
+
+// The previous exercise's settlements behind the payables carried over: the processed one
+// settled in January, open (partly paid) and numbered 41 there; a fully paid one, which the
+// window never copies.
+void preencherRestosAnterior(const DemoContexto& ctx) {
+    db::Transaction tx = ctx.conexao.begin();
+    auto liquidacao = tx.prepare("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, VAPAG,"
+                                 " LIQSEQ_ORDCRONOL) VALUES (?, 1, ?, ?, ?, ?)");
+    liquidacao.execute({kLiquidacaoAnterior, db::Date{ctx.ano, 6, 20}, db::Decimal(800000, 2),
+                        db::Decimal(300000, 2), std::int64_t{41}});
+    liquidacao.execute({kLiquidacaoAnterior + 1, db::Date{ctx.ano, 7, 2}, db::Decimal(150000, 2),
+                        db::Decimal(150000, 2), std::int64_t{42}});
     tx.commit();
 }
 

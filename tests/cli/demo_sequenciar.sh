@@ -3,7 +3,7 @@
 # files of a month read what it numbered.
 source "$(dirname "$0")/comum.sh"
 
-"$cli" demo --dir "$dir/demo" >"$dir/out" 2>&1 || falha "demo"
+"$cli" demo --dir "$dir/demo" >"$dir/demo.out" 2>&1 || falha "demo"
 "$cli" sequenciar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01-12 --itens all \
     >"$dir/seq" 2>&1 || { falha "sequenciar --itens all"; cat "$dir/seq"; }
 grep -q "não implementado" "$dir/seq" && falha "sequenciar: item não implementado"
@@ -26,5 +26,14 @@ done
 # June's quantities continue May's numbers: the first is not 1.
 head -1 "$dir/06/LiquidacaoQuantitativaEmpenho.txt" | grep -q "^0009101|1|" &&
     falha "06: quantidades recomeçaram em 1"
+
+# January's carried-over processed settlement has the number the demo copied from the previous
+# exercise, as the carried-over settlement window does.
+grep -q "numeradas pelo exercício anterior: 1" "$dir/demo.out" ||
+    { falha "demo: liquidação de RAP numerada"; cat "$dir/demo.out"; }
+"$cli" gerar --ini "$dir/demo/KOLV.INI" --entidade 001 --mes 01 --remessa mensal \
+    --arquivos Liquidacao --saida "$dir/01" >"$dir/out" 2>&1
+grep -q "^0009101|000000041|2024|0009101|000007001|2023|" "$dir/01/Liquidacao.txt" ||
+    { falha "01: liquidação de RAP sem o número do exercício anterior"; cat "$dir/out"; }
 
 exit $((failures > 0))

@@ -4,6 +4,7 @@
 // the main window.
 
 #include "engine/xmlstore.h"
+#include "modules/contabil/numeracao_liquidacao.h"
 #include "modules/contabil/portaltransparencia.h"
 #include "modules/contabil/ui/frmchequeop.h"
 #include "modules/contabil/ui/frmportaltransparencia.h"
@@ -211,6 +212,8 @@ TEST_F(TiposDocFinanceiro, TheAccountingGroupOpensEachWindow) {
     TFrmPrincipalKAVRO principal(sessao.dm());
     registrarJanelasContabil(principal, sessao.dm());
     const std::pair<QString, QString> janelas[] = {
+        {QStringLiteral(" Liquid. de RAP     "),
+         QStringLiteral("PREENCHIMENTO DE NÚMERO SEQUENCIAL DE LIQUIDAÇÕES DE RAP PROCESSADOS")},
         {QStringLiteral(" &Transferência       "), QStringLiteral("TRANSFERÊNCIA ENTRE CONTAS")},
         {QStringLiteral("&Ord. Pgto.              "),
          QStringLiteral("CHEQUE DE ORDEM DE PAGAMENTO")},
@@ -229,6 +232,11 @@ TEST_F(TiposDocFinanceiro, TheAccountingGroupOpensEachWindow) {
         b->click();
         EXPECT_EQ(aberta, titulo);
     }
+    // The settlement files send the clerk to this button by group and caption.
+    EXPECT_EQ(QString::fromUtf8(kJanelaLiquidacaoRAP),
+              QStringLiteral("Módulo Contábil >> ") +
+                  kavro::ui::legendaDe(*botaoDe(principal, QStringLiteral(" Liquid. de RAP     ")))
+                      .trimmed());
 }
 
 } // namespace

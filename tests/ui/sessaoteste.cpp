@@ -20,6 +20,18 @@ SessaoTeste::SessaoTeste(const std::function<void(db::Connection&)>& preparar) {
     dm_ = std::make_unique<TDM>(ini());
 }
 
+SessaoTeste::SessaoTeste(const std::function<void(db::Connection&)>& preparar,
+                         const std::function<void(db::Connection&)>& prepararAnterior)
+    : SessaoTeste([&](db::Connection& c) {
+          preparar(c);
+          TestDatabase anterior(SuiteDatabaseKind::Exercise, "KOLV2023.FDB");
+          prepararAnterior(*anterior.connection());
+          anterior.disconnect();
+          const auto pasta = base_.dir().path() / "ARQ2023";
+          std::filesystem::create_directories(pasta);
+          std::filesystem::copy_file(anterior.path(), pasta / "KOLV2023.FDB");
+      }) {}
+
 QString SessaoTeste::ini() const {
     return QString::fromStdString((base_.dir().path() / "KOLV.INI").string());
 }

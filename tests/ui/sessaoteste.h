@@ -49,6 +49,9 @@ public:
 class SessaoTeste {
 public:
     explicit SessaoTeste(const std::function<void(db::Connection&)>& preparar);
+    // With the previous exercise's database too (<temp>/ARQ2023/KOLV2023.FDB).
+    SessaoTeste(const std::function<void(db::Connection&)>& preparar,
+                const std::function<void(db::Connection&)>& prepararAnterior);
     TDM& dm() { return *dm_; }
     std::string pasta() const { return base_.dir().path().string(); }
     QString ini() const;

@@ -1,6 +1,7 @@
 #include "modules/contabil/ui/janelascontabil.h"
 
 #include "modules/contabil/ui/frmchequeop.h"
+#include "modules/contabil/ui/frmliqrp.h"
 #include "modules/contabil/ui/frmportaltransparencia.h"
 #include "modules/contabil/ui/frmreceitas.h"
 #include "modules/contabil/ui/frmtransferencia.h"
@@ -21,6 +22,7 @@ template <typename Janela> void botao(TFrmPrincipalKAVRO& principal, TDM& dm, co
 } // namespace
 
 void registrarJanelasContabil(TFrmPrincipalKAVRO& principal, TDM& dm) {
+    botao<TFrmLiqRP>(principal, dm, " Liquid. de RAP     ");
     botao<TFrmTransferencia>(principal, dm, " &Transferência       ");
     botao<TFrmChequeOP>(principal, dm, "&Ord. Pgto.              ");
     botao<TFrmReceitas>(principal, dm, "&Receitas                ");
