@@ -253,6 +253,11 @@ struct Caso {
         s.conexao = c;
         s.exercicio = "2024";
         s.pastaDados = QString::fromStdString(out.file("dados"));
+        // The case's local files (the daily-allowance law), as the golden run has them.
+        std::filesystem::create_directories(out.file("dados"));
+        if (std::filesystem::exists(pasta / "pastadados"))
+            std::filesystem::copy(pasta / "pastadados", out.file("dados"),
+                                  std::filesystem::copy_options::recursive);
         s.conexaoPcasp = [this, pasta]() -> db::Connection& {
             if (!conexaoPcasp) {
                 pcasp =
