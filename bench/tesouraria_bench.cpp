@@ -1,9 +1,10 @@
-// The bank-movement files over a large year: "MovimentoDiarioContaBancaria" and
+// The bank-movement and payment files over a large year: "MovimentoDiarioContaBancaria" and
 // "MovimentoMensalContaBancaria" (the month's movements with the reversals of earlier ones) for
 // one month of a bank-movement selection of 1,000,000 rows (100,000 a month over ten months,
-// one reversal in a hundred), each against isql fetching the same query in the same run.
-// Prints times, ratios and the peak memory of the generating process. The year is generated
-// here, never kept.
+// one reversal in a hundred), and "Pagamento" for one month of a payment selection of as many
+// rows (100,000 a month, every payment numbered and paying a numbered settlement), each against
+// isql fetching the same query in the same run. Prints times, ratios and the peak memory of the
+// generating process. The year is generated here, never kept.
 
 #include "bench/bench_comum.h"
 #include "bench/consulta_literal.h"
@@ -24,6 +25,7 @@ using bench::seconds;
 
 int main(int argc, char** argv) {
     const long linhas = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const long pagamentos = argc > 2 ? std::atol(argv[2]) : linhas;
     const fs::path dir = bench::pastaNova("tesouraria");
     db::ConnectParams p = bench::baseDoExercicio(dir);
     const std::string file = p.location;
@@ -57,12 +59,28 @@ int main(int argc, char** argv) {
             " '-28' AS DATE), 0, -1.00, 'ESTORNO', -:I, :I - 9);"
             " I = I + 1; END END"));
         std::printf("Movimentos bancários: %ld linhas criadas em %.1f s\n", linhas, seconds(t0));
+        // Payments of ten months of equal size, half through the bank, half of the rest by
+        // cash, the others retentions without a movement; each settlement paid by ten rows.
+        const auto t1 = Clock::now();
+        c->execute(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE M INTEGER; DECLARE T INTEGER;"
+            " BEGIN WHILE (I < " +
+            std::to_string(pagamentos) +
+            ") DO BEGIN M = 1 + MOD(I, 10); T = IIF(MOD(I, 2) = 0, 2, 1 + 2 * MOD(I / 2, 2));"
+            " INSERT INTO PR_PAGAMENTOS (IDPESSOA, CODIGO, ANO, MES, TIPOOPER, SEQLIQ, ANOLIQ,"
+            " IDPESSOALIQ, DTLAN, VALOR, SEQ_CAIXABANCO, ANO_CAIXABANCO, TIPODOCRESP, DOCRESP)"
+            " VALUES (9101, :I + 1, '2024', LPAD(:M, 2, '0'), :T, :I / 10 + 1, '2024', '0009101',"
+            " DATEADD(MOD(:I / 10, 28) DAY TO CAST('2024-' || :M || '-01' AS DATE)),"
+            " (MOD(:I, 99991) + 1) * 0.37, IIF(:T = 3, 0, :I / 10 + 1), '2024', '2',"
+            " '12345678909'); I = I + 1; END END");
+        std::printf("Pagamentos: %ld linhas criadas em %.1f s\n", pagamentos, seconds(t1));
     }
 
     const engine::ContextoRemessa contexto{"0009101", 1, 3, catalogo::TipoRemessa::Mensal, 1, 2024};
     bench::Quiet quiet;
     SilentProgress progress;
-    for (const char* layout : {"MovimentoDiarioContaBancaria", "MovimentoMensalContaBancaria"}) {
+    for (const char* layout :
+         {"MovimentoDiarioContaBancaria", "MovimentoMensalContaBancaria", "Pagamento"}) {
         const std::string script = (dir / "q.sql").string();
         if (std::FILE* f = std::fopen(script.c_str(), "w")) {
             std::fprintf(

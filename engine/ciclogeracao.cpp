@@ -13,6 +13,14 @@ namespace kavro::engine {
 void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString& legendaModulo,
                      Execucao& execucao) {
     if (layout.quando && !layout.quando(execucao)) return;
+    if (layout.requisito && selecionado(layout.nome)) {
+        AchadosArquivo faltas(log_, layout.nome, &PararProgresso_);
+        layout.requisito(execucao, faltas);
+        if (faltas.algum()) {
+            ExisteErro_ = true;
+            return;
+        }
+    }
     SEQ_ = 1;
     if (!Iniciar_Arquivo(layout.nome, modulo)) return;
     progresso_.criar(legendaModulo, layout.legenda);

@@ -61,6 +61,9 @@ struct Layout {
     // When false for the run, nothing happens: no file, no result row (a source that is
     // missing, a file outside its dates).
     std::function<bool(Execucao&)> quando;
+    // Whole-file check made before the file exists (a table the clerk never entered): its
+    // findings are logged, the run has errors, and no file is made at all, nor its result row.
+    VerificacaoArquivo requisito;
     // The court's table declares the file always empty: created, closed, no records.
     bool sempreVazio = false;
     // A step before the query (renumbering) in the file's own transaction; the file's rows are

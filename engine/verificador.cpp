@@ -7,6 +7,10 @@ namespace kavro::engine {
 bool verificarLayout(const Layout& layout, Execucao& execucao) {
     if (layout.quando && !layout.quando(execucao)) return false;
     AchadosArquivo achados(execucao.log(), layout.nome, nullptr);
+    if (layout.requisito) {
+        layout.requisito(execucao, achados);
+        if (achados.algum()) return true;
+    }
     if (layout.sempreVazio) return false;
     if (layout.bloqueio) {
         layout.bloqueio(execucao, achados);

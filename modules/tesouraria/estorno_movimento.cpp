@@ -12,13 +12,13 @@ std::string sqlEstornos(const char* tabela) {
            " ORDER BY E.CODIGO";
 }
 
-ListaCampos camposEstorno() {
+ListaCampos camposEstorno(const char* itemAtualizacao) {
     return {
         codigoEntidade(),
-        S("nrEstorno", 15,
-          "CODIGO"), // NUMERADO: updater item "CkDiario_BancoEst"/"CkDiario_CaixaEst"
+        numerado(S("nrEstorno", 15, "CODIGO"), atualizacao(itemAtualizacao)),
         N("nrAnoEstorno", 4, "ANO"),
-        S("nrMovimento", 10, "CODORIG"),
+        // The reversal's own item finds the movement it reverses and writes its number.
+        numerado(S("nrMovimento", 10, "CODORIG"), atualizacao(itemAtualizacao)),
         N("nrAnoMovimento", 4, "ANOORIG"),
         DTRACO("dtEstorno", 10, "DTLAN"),
         V("vlCredito", 16, "CREDI"),

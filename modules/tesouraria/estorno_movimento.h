@@ -8,6 +8,7 @@
 namespace kavro::tesouraria {
 
 std::string sqlEstornos(const char* tabela);
-engine::ListaCampos camposEstorno();
+// 'itemAtualizacao': the updater item that numbers the reversals and names what they reverse.
+engine::ListaCampos camposEstorno(const char* itemAtualizacao);
 
 } // namespace kavro::tesouraria

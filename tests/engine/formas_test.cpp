@@ -203,6 +203,37 @@ TEST_F(Formas, AFileWhoseSourceIsMissingIsNotCreatedAtAll) {
     EXPECT_EQ(resultado(), nullptr);
 }
 
+// A table the clerk never entered: the finding is logged and the court receives no file, not
+// even an empty one; a layout whose table is there, or that is not selected, is untouched.
+TEST_F(Formas, AMissingPrerequisiteIsLoggedAndNoFileIsMade) {
+    int chamadas = 0;
+    auto falta = [&chamadas](Execucao&, AchadosArquivo& a) {
+        ++chamadas;
+        a.registrar(0, QStringLiteral("Cadastro não digitado!"), QStringLiteral("MÓDULO TESTE"));
+    };
+    Layout semCadastro = orgaos(kArquivo);
+    semCadastro.requisito = falta;
+    Layout comCadastro = orgaos(kOutro);
+    comCadastro.requisito = [](Execucao&, AchadosArquivo&) {};
+    Layout foraDaSelecao = orgaos("Orgao");
+    foraDaSelecao.requisito = falta;
+    registro.registrar(std::move(foraDaSelecao));
+    ASSERT_TRUE(gerar({semCadastro, comCadastro}));
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_FALSE(QFile::exists(g->pasta() + "Programa.txt"));
+    EXPECT_EQ(resultado(kArquivo), nullptr);
+    EXPECT_TRUE(g->existeErro());
+    LogErros log;
+    log.carregar(g->sessao().pastaDados + "/ERROLOG_PLA.XML");
+    ASSERT_EQ(log.linhas().size(), 1u);
+    EXPECT_EQ(log.linhas()[0].ARQUIVO, QStringLiteral("Programa"));
+    EXPECT_EQ(log.linhas()[0].LINHA, 0);
+    EXPECT_EQ(log.linhas()[0].DESCRICAO, QStringLiteral("Cadastro não digitado!"));
+    ASSERT_NE(resultado(kOutro), nullptr);
+    EXPECT_EQ(resultado(kOutro)->STATUS, kGerado);
+    EXPECT_EQ(resultado(kOutro)->LINHAS, 3);
+}
+
 TEST_F(Formas, AccentedLiteralsAndTheTendersOfTheMonthAreWhatTheySay) {
     c->execute("INSERT INTO CADLIC (NUMLIC, EMPRESA, ENVIOTCE) VALUES (7, 1, '03')");
     c->execute("INSERT INTO CADLIC (NUMLIC, EMPRESA, ENVIOTCE) VALUES (8, 1, '04')");
@@ -377,6 +408,16 @@ TEST_F(Formas, ALayoutsChecksRunWithoutWritingNorMarking) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.integer(0), 0);
     EXPECT_FALSE(QDir(QString::fromStdString(out.file("saida"))).exists());
+
+    // A missing prerequisite is the only finding: there is nothing to read the rows against.
+    LogErros semCadastro;
+    Execucao e2(s, contexto, semCadastro, progresso, parar);
+    l.requisito = [](Execucao&, AchadosArquivo& a) {
+        a.registrar(0, QStringLiteral("Cadastro não digitado!"), QStringLiteral("MÓDULO TESTE"));
+    };
+    EXPECT_TRUE(verificarLayout(l, e2));
+    ASSERT_EQ(semCadastro.linhas().size(), 1u);
+    EXPECT_EQ(semCadastro.linhas()[0].DESCRICAO, QStringLiteral("Cadastro não digitado!"));
 }
 
 TEST_F(Marcas, ManyRowsAndCompositeKeysAreMarkedExactly) {

@@ -144,6 +144,70 @@ const std::vector<Numerado>& numerados() {
         {"ConsumoCombustivel", "do-mes",
          "UPDATE PR_CONSUMOCOMBUSTIVEL SET CODIGO = NULL WHERE CODIGO = 2",
          "execute Atualizar Seq. Arquivos, item Consumo de Combustível, mês 03", 0},
+        {"Pagamento", "mes", "UPDATE PR_PAGAMENTOS SET CODIGO = NULL WHERE CODIGO = 8",
+         "execute Atualizar Seq. Arquivos, item Pagamentos, mês 03", 0},
+        {"Pagamento", "mes", "UPDATE PR_PAGAMENTOS SET SEQLIQ = NULL WHERE CODIGO = 7",
+         "execute Atualizar Seq. Arquivos, item Liquidação, mês 03", 1},
+        {"Pagamento", "mes", "UPDATE PR_PAGAMENTOS SET SEQLIQ = 0 WHERE CODIGO = 8",
+         "preencha os números em Módulo Contábil >> Liquid. de RAP", 2},
+        {"EstornoPagamento", "mes",
+         "UPDATE PR_PAGAMENTOS_EST SET CODIGO = NULL WHERE CODIGO = 2 AND IDPESSOA = '0001234'",
+         "execute Atualizar Seq. Arquivos, item Pagamentos (Estorno), mês 03", 0},
+        // The two split rows of one reversal are one line, and one finding.
+        {"EstornoPagamento", "mes",
+         "UPDATE PR_PAGAMENTOS_EST SET CODPAG = 0 WHERE CODIGO = 3 AND IDPESSOA = '0001234'",
+         "execute Atualizar Seq. Arquivos, item Pagamentos, mês 03", 2},
+        {"TransferenciaFinanceira", "mes",
+         "UPDATE PR_TRANSFERENCIAFINANCEIRA SET CODIGO = NULL WHERE CODIGO = 4 AND IDPESSOA = 1234",
+         "execute Atualizar Seq. Arquivos, item Transferência Financeira, mês 03", 0},
+        // An allowance requested in March whose settlement is of February.
+        {"Diaria", "adiantamento",
+         "UPDATE VIEWLIQ SET LIQSEQ_ORDCRONOL = NULL, DATAE = '2024-02-28' WHERE PKEMP = 1 AND "
+         "NUMSUB = 2",
+         "execute Atualizar Seq. Arquivos, item Liquidação, mês 02", 2},
+        {"DepositoRestituivelPassivo", "do-mes",
+         "UPDATE PR_DEPOSRESTITU SET CODIGO = NULL WHERE CODIGO = 4",
+         "execute Atualizar Seq. Arquivos, item Depósitos e Valores Restituíveis do Passivo, mês "
+         "03",
+         0},
+        {"EstornoDepositoRestituivelPassivo", "do-mes",
+         "UPDATE PR_DEPOSRESTITU_EST SET CODIGO = NULL WHERE CODIGO = 1",
+         "execute Atualizar Seq. Arquivos, item Depósitos e Valores Restituíveis do Passivo "
+         "(Estorno), mês 03",
+         0},
+        {"EstornoDepositoRestituivelPassivo", "do-mes",
+         "UPDATE PR_DEPOSRESTITU_EST SET CODDEP = 0 WHERE CODIGO = 2",
+         "execute Atualizar Seq. Arquivos, item Depósitos e Valores Restituíveis do Passivo, mês "
+         "03",
+         2},
+        {"MovimentoDiarioCaixa", "do-mes",
+         "UPDATE PR_MOVIMENTODIARIOCAIXA SET CODIGO = NULL WHERE CODIGO = 2",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Caixa, mês 05", 0},
+        {"EstornoMovimentoDiarioCaixa", "do-mes",
+         "UPDATE PR_MOVIMENTODIARIOCAIXAEST SET CODORIG = NULL",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Caixa (Estorno), mês 05", 1, 1,
+         nullptr, "MovimentoDiarioCaixa/do-mes"},
+        {"MovimentoDiarioContaBancaria", "do-mes",
+         "UPDATE PR_MOVIMENTODIARIOBANCO SET CODIGO = NULL WHERE CODIGO = 3",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Conta Bancária, mês 05", 0},
+        {"EstornoMovimentoDiarioContaBancaria", "do-mes",
+         "UPDATE PR_MOVIMENTODIARIOBANCOEST SET CODIGO = 0",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Conta Bancária (Estorno), mês 05",
+         1, 1, nullptr, "MovimentoDiarioContaBancaria/do-mes"},
+        {"CompensacaoMovimento", "maio",
+         "UPDATE PR_MOVIMENTODIARIOBANCO SET CODIGO = NULL WHERE CODIGO = 2",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Conta Bancária, mês 05", 0},
+        // A reversal cleared in May of a movement the reversal item could not name.
+        {"CompensacaoMovimento", "maio", "UPDATE PR_MOVIMENTODIARIOBANCOEST SET CODORIG = NULL",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Conta Bancária (Estorno), mês 05",
+         0},
+        // Its two numbers are the movement's: one finding for the row.
+        {"RegularizacaoMovimentoDiarioContaBancaria", "maio",
+         "UPDATE PR_MOVIMENTODIARIOBANCO SET CODIGO = NULL WHERE CODIGO = 3",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Conta Bancária, mês 05", 0},
+        {"ConciliacaoBancaria", "do-mes",
+         "UPDATE KAVRO_CONCILIACAO SET SEQ = NULL WHERE SEQ = 2 AND IDPESSOA = 1234 AND MES = '04'",
+         "execute Atualizar Seq. Arquivos, item Conciliação, mês 04", 0},
     };
     return t;
 }
@@ -191,6 +255,11 @@ struct Caso {
         s.conexao = c;
         s.exercicio = "2024";
         s.pastaDados = QString::fromStdString(out.file("dados"));
+        // The case's local files (the daily-allowance law), as the golden run has them.
+        std::filesystem::create_directories(out.file("dados"));
+        if (std::filesystem::exists(pasta / "pastadados"))
+            std::filesystem::copy(pasta / "pastadados", out.file("dados"),
+                                  std::filesystem::copy_options::recursive);
         s.conexaoPcasp = [this, pasta]() -> db::Connection& {
             if (!conexaoPcasp) {
                 pcasp =

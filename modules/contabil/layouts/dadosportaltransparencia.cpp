@@ -14,8 +14,8 @@ using namespace engine;
 // single-context databases have it): the rows the window keeps carry that context.
 constexpr int kSemContexto = -1;
 
-// A table never entered is no month without publication: the file is left empty, with the
-// finding that says where to enter it.
+// A table never entered is no month without publication: no file at all goes to the court,
+// and the finding says where to enter it.
 void cadastrado(Execucao& execucao, AchadosArquivo& achados) {
     XmlStore store(execucao.sessao().conexao, kSemContexto);
     if (store.XML_DB_EXISTE(caminhoPortal(execucao.sessao().pastaDados))) return;
@@ -43,7 +43,7 @@ TabelaLinhas doMes(Execucao& execucao) {
 const bool registrado = registrarLayout({
     .nome = "DadosPortalTransparencia",
     .legenda = QStringLiteral("DadosPortalTransparencia"),
-    .bloqueio = cadastrado,
+    .requisito = cadastrado,
     .linhas = doMes,
     .campos = {codigoEntidade(), N("nrAno", 4, "ANO"), N("nrMes", 2, "MES"),
                S("inPublicaDados", 1, "PUBLICADADOS"), S("dsLinkPortal", 250, "LINKPORTAL")},

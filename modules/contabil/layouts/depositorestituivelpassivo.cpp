@@ -39,7 +39,8 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrDeposito", 9, "CODIGO"), // NUMERADO: updater item "CkDepRestitu"
+            numerado(N("nrDeposito", 9, "CODIGO"),
+                     atualizacao("Depósitos e Valores Restituíveis do Passivo")),
             Bruto("nrAnoDeposito", exercicio),
             S("tpDeposito", 2, "TIPO_DEPOSRESTITU"),
             S("cdFonte", 5, "FONTE"),

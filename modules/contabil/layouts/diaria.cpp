@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "modules/cadastros/campos_cadastros.h"
 #include "modules/cadastros/leiato_diarias.h"
+#include "modules/contabil/numeracao_liquidacao.h"
 #include "shell/util_texto.h"
 
 #include <QFileInfo>
@@ -100,7 +101,7 @@ constexpr const char* kConsulta =
     " T.DT_SAIDA AS DTINICIO, T.DT_CHEGADA AS DTFIM, T.QTD AS QUANTIDADE, T.VLR_UNI,"
     " T.VLR_TOTAL, T.UF, T.CODCIDADE AS IBGE, CAST(SUBSTRING(T.MOTIVO FROM 1 FOR 250) AS"
     " VARCHAR(250)) AS OBJETIVO, " ATO_CONCESSAO(
-        "L") " AS ATOCONC, P.NEMPG, L.NUMSUB"
+        "L") " AS ATOCONC, P.NEMPG, L.NUMSUB, EXTRACT(MONTH FROM L.DATAE) AS MES_LIQ"
              " FROM VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP"
              " INNER JOIN DESDIS D ON D.FICHA = P.FICHA INNER JOIN TABEMPRESA E ON E.EMPRESA = "
              "D.EMPRESA"
@@ -133,7 +134,9 @@ constexpr const char* kConsulta =
                                                                  "FROM 1 FOR 250) AS "
                                                                  "VARCHAR(250)), " ATO_CONCESSAO(
                                                                      "L") ","
-                                                                          " P.NEMPG, A.NUMSUB"
+                                                                          " P.NEMPG, A.NUMSUB, "
+                                                                          "EXTRACT(MONTH FROM "
+                                                                          "L.DATAE)"
                                                                           " FROM "
                                                                           "ADIANT_SOLICITACAO A"
                                                                           " LEFT JOIN VIEWLIQ L ON "
@@ -166,7 +169,7 @@ const bool registrado = registrarLayout({
     .bloqueio = leiDeDiariasInformada,
     .consulta = kConsulta,
     .campos = {codigoEntidade(),
-               N("nrLiquidacao", 9, "SEQ"), // NUMERADO: updater item "CkLiquidacao"
+               numerado(N("nrLiquidacao", 9, "SEQ"), atualizacao("Liquidação", "MES_LIQ")),
                N("nrAnoEmpenho", 4, "ANO"), codigoEntidade("idPessoaLiquidacao"),
                S("nrLeiDiaria", 7, codigoLei), S("nrAtoConcessao", 7, codigoAtoConcessao),
                DTRACO("dtInicio", 10, "DTINICIO"), DTRACO("dtFim", 10, "DTFIM"),
@@ -174,6 +177,7 @@ const bool registrado = registrarLayout({
                V("vlTotal", 16, "VLR_TOTAL"), N("cdMunicipio", 5, municipio), S("sgUF", 2, "UF"),
                N("tpDiaria", 2, fixo("99")), Bruto("dsObjetivo", "OBJETIVO")},
     .validarLinha = Diaria_MSG,
+    .identificarLinha = identificacaoLiquidacao,
 });
 
 } // namespace

@@ -17,9 +17,11 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrEstorno", 9, "CODIGO"), // NUMERADO: updater item "CkDepRestituEst"
+            numerado(N("nrEstorno", 9, "CODIGO"),
+                     atualizacao("Depósitos e Valores Restituíveis do Passivo (Estorno)")),
             Bruto("nrAnoEstorno", exercicio),
-            N("nrDeposito", 9, "CODDEP"), // NUMERADO: updater item "CkDepRestitu"
+            numerado(N("nrDeposito", 9, "CODDEP"),
+                     atualizacao("Depósitos e Valores Restituíveis do Passivo")),
             Bruto("nrAnoDeposito", exercicio),
             DTRACO("dtEstorno", 10, "DTLAN"),
             V("vlEstorno", 16, "VALOR"),

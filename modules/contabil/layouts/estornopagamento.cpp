@@ -17,9 +17,9 @@ const bool registrado = registrarLayout({
                 " AND EXTRACT(YEAR FROM X.DTLAN) = :EXERCICIO"
                 " ORDER BY X.CODIGO, X.CODPAG, X.IDRATEIO_PAG",
     .campos = {codigoEntidade(),
-               N("nrEstornoPagamento", 9, "CODIGO"), // NUMERADO: updater item "CkPagamentosAN"
+               numerado(N("nrEstornoPagamento", 9, "CODIGO"), atualizacao("Pagamentos (Estorno)")),
                N("nrAnoEstornoPagamento", 4, "ANO"), Bruto("tpOperacao", "TIPOOPER"),
-               N("nrPagamento", 9, "CODPAG"), // NUMERADO: updater item "CkPagamentos"
+               numerado(N("nrPagamento", 9, "CODPAG"), atualizacao("Pagamentos")),
                N("nrAnoPagamento", 4, "ANO"), DTRACO("dtEstorno", 10, "DTLAN"),
                V("vlEstorno", 16, "VALOR")},
 });

@@ -3,6 +3,7 @@
 
 #include "engine/layout.h"
 #include "modules/contabil/consultas_empenho.h"
+#include "modules/contabil/numeracao_liquidacao.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,13 @@ FonteCampo daMovimentacao(const char* coluna) {
     };
 }
 
+// A settlement of a previous exercise (a carried-over commitment) is numbered in the
+// carried-over settlement window; the exercise's own by the updater.
+OrigemNumero liquidacaoPaga(const Registro& r) {
+    if (r.aparado("ANOLIQ") < r.contexto().exercicioTexto()) return janela(kJanelaLiquidacaoRAP);
+    return atualizacao("Liquidação");
+}
+
 const bool registrado = registrarLayout({
     .nome = "Pagamento",
     .legenda = QStringLiteral("Pagamento"),
@@ -30,10 +38,9 @@ const bool registrado = registrarLayout({
                             " X.ANO_CAIXABANCO, X.TIPODOCRESP, X.DOCRESP"
                             " FROM PR_PAGAMENTOS X WHERE") +
                 kTabelaDoMes + " ORDER BY X.CODIGO",
-    .campos = {codigoEntidade(),
-               N("nrPagamento", 9, "CODIGO"), // NUMERADO: updater item "CkPagamentos"
+    .campos = {codigoEntidade(), numerado(N("nrPagamento", 9, "CODIGO"), atualizacao("Pagamentos")),
                N("nrAnoPagamento", 4, "ANO"), Bruto("tpOperacao", "TIPOOPER"),
-               N("nrLiquidacao", 9, "SEQLIQ"), // NUMERADO: updater item "CkLiquidacao"
+               numerado(N("nrLiquidacao", 9, "SEQLIQ"), liquidacaoPaga),
                N("nrAnoLiquidacao", 4, "ANOLIQ"), S("idPessoaLiquidacao", 7, "IDPESSOALIQ"),
                DTRACO("dtPagamento", 10, "DTLAN"), V("vlPagamento", 16, "VALOR"),
                N("nrMovimentoCaixaBanco", 10, daMovimentacao("SEQ_CAIXABANCO")),

@@ -17,7 +17,7 @@ const bool registrado = registrarLayout({
                             " FROM PR_TRANSFERENCIAFINANCEIRA X WHERE") +
                 kTabelaDoMes + " ORDER BY X.CODIGO",
     .campos = {codigoEntidade(),
-               N("nrTransferencia", 9, "CODIGO"), // NUMERADO: updater item "CkTransfRepasse"
+               numerado(N("nrTransferencia", 9, "CODIGO"), atualizacao("Transferência Financeira")),
                Bruto("nrAnoTransferencia", exercicio),
                S("idPessoaOrigemDestino", 7, "IDPESSOA_ORIGDEST"), S("tpOperacao", 1, "TIPOOPER"),
                S("tpFluxo", 1, "TIPOFLUXO"), S("tpNatureza", 1, "TIPONATUR"),

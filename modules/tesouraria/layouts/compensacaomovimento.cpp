@@ -31,38 +31,51 @@ constexpr const char* kPagamentoDeposito =
 constexpr const char* kValorDaLinha =
     "ABS(CASE WHEN COALESCE(O.DEBIT, 0) <> 0 THEN O.DEBIT ELSE O.CREDI END)";
 
+// 'numerado': where the line's movement number comes from, "E" (the reversal item, which names
+// the movement a reversal reverses) or "M" (the movement item); 'mes' the month it was numbered.
 std::string ramo(const char* numero, const char* seq, const char* valor, const char* juncao,
-                 const std::string& condicao) {
+                 const std::string& condicao, const char* numerado, const char* mes) {
     return std::string("SELECT ") + numero + " AS NUMERO, " + seq + " AS SEQ, O.DTCONCILIA, CAST(" +
-           valor + " AS NUMERIC(18,2)) AS VALOR" + kCompensadas + juncao + kFiltro + " AND " +
-           condicao;
+           valor + " AS NUMERIC(18,2)) AS VALOR, CAST('" + numerado +
+           "' AS CHAR(1)) AS NUMERADO_POR, CAST(" + mes + " AS INTEGER) AS MES_NUMERO" +
+           kCompensadas + juncao + kFiltro + " AND " + condicao;
+}
+
+// A movement cleared in the run month may have been numbered in an earlier one.
+OrigemNumero movimentoCompensado(const Registro& r) {
+    if (r.aparado("NUMERADO_POR") == "E")
+        return atualizacao("Movimento Diário Conta Bancária (Estorno)", "MES_NUMERO");
+    return atualizacao("Movimento Diário Conta Bancária", "MES_NUMERO");
 }
 
 const std::string kSql =
-    "SELECT X.NUMERO, X.SEQ, X.DTCONCILIA, X.VALOR FROM (" +
+    "SELECT X.NUMERO, X.SEQ, X.DTCONCILIA, X.VALOR, X.NUMERADO_POR, X.MES_NUMERO FROM (" +
     ramo("E.CODORIG", "EXTRACT(MONTH FROM O.DTCONCILIA) + 1",
          "CASE WHEN COALESCE(O.DEBIT, 0) <> 0 THEN O.DEBIT ELSE O.CREDI END",
          "INNER JOIN PR_MOVIMENTODIARIOBANCOEST E ON E.ORDCAIREG = O.REG"
          " AND E.IDPESSOA = :ENTIDADE",
-         std::string("NOT ") + kDesconto + " AND NOT " + kPagamentoDeposito) +
+         std::string("NOT ") + kDesconto + " AND NOT " + kPagamentoDeposito, "E", "E.MES") +
     " UNION " +
     ramo("M.CODIGO", "EXTRACT(MONTH FROM O.DTCONCILIA)", kValorDaLinha,
          "INNER JOIN PR_MOVIMENTODIARIOBANCO M ON M.ORDCAIREG = O.REG"
          " AND M.IDPESSOA = :ENTIDADE",
          std::string("COALESCE(M.DESCONTO, 'N') <> 'S' AND NOT ") + kDesconto + " AND NOT " +
-             kPagamentoDeposito) +
+             kPagamentoDeposito,
+         "M", "M.MES") +
     " UNION " +
     ramo("M.CODIGO", "EXTRACT(MONTH FROM O.DTCONCILIA)", kValorDaLinha,
          "INNER JOIN PR_MOVIMENTODIARIOBANCO M ON M.ORDCAIREG = O.REG"
          " AND M.IDPESSOA = :ENTIDADE",
          std::string("M.DESCONTO = 'S' AND TRIM(M.TIPOOPER) = '17' AND NOT ") + kDesconto +
-             " AND " + kPagamentoDeposito) +
+             " AND " + kPagamentoDeposito,
+         "M", "M.MES") +
     " UNION " +
     ramo("M.CODIGO", "EXTRACT(MONTH FROM O.DTCONCILIA)",
          "ABS(CASE WHEN COALESCE(M.DEBIT, 0) <> 0 THEN M.DEBIT ELSE M.CREDI END)",
          "INNER JOIN PR_MOVIMENTODIARIOBANCO M ON M.ORDCAIREG = O.REG"
          " AND M.IDPESSOA = :ENTIDADE",
-         std::string("M.DESCONTO = 'S' AND TRIM(M.TIPOOPER) <> '17' AND ") + kDesconto) +
+         std::string("M.DESCONTO = 'S' AND TRIM(M.TIPOOPER) <> '17' AND ") + kDesconto, "M",
+         "M.MES") +
     ") X ORDER BY X.NUMERO, X.SEQ, X.DTCONCILIA";
 
 const bool registrado = registrarLayout({
@@ -72,7 +85,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            S("nrMovimento", 15, "NUMERO"), // NUMERADO: updater item "CkDiario_Banco"
+            numerado(S("nrMovimento", 15, "NUMERO"), movimentoCompensado),
             Bruto("nrAnoMovimento", exercicio),
             S("nrSequencia", 4, "SEQ"),
             DTRACO("dtCompensacao", 10, "DTCONCILIA"),

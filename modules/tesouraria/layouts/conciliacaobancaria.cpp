@@ -50,7 +50,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            S("nrConciliacao", 9, "SEQ"), // NUMERADO: updater item "CkConciliacao"
+            numerado(S("nrConciliacao", 9, "SEQ"), atualizacao("Conciliação")),
             Bruto("nrAnoConciliacao", exercicio),
             S("nrContaBancaria", 10, "IDCONTA"),
             N("nrMes", 2, "MES"),

@@ -12,7 +12,7 @@ const bool registrado = registrarLayout({
     .nome = "EstornoMovimentoDiarioCaixa",
     .legenda = QStringLiteral("Estorno Movimento Diário Caixa"),
     .consulta = sqlEstornos("PR_MOVIMENTODIARIOCAIXAEST"),
-    .campos = camposEstorno(),
+    .campos = camposEstorno("Movimento Diário Caixa (Estorno)"),
 });
 
 } // namespace

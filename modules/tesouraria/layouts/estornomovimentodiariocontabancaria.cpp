@@ -12,7 +12,7 @@ const bool registrado = registrarLayout({
     .nome = "EstornoMovimentoDiarioContaBancaria",
     .legenda = QStringLiteral("Estorno Movimento Diário Conta Bancária"),
     .consulta = sqlEstornos("PR_MOVIMENTODIARIOBANCOEST"),
-    .campos = camposEstorno(),
+    .campos = camposEstorno("Movimento Diário Conta Bancária (Estorno)"),
 });
 
 } // namespace

@@ -30,7 +30,7 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrMovimento", 9, "CODIGO"), // NUMERADO: updater item "CkDiario_Caixa"
+            numerado(N("nrMovimento", 9, "CODIGO"), atualizacao("Movimento Diário Caixa")),
             N("nrAnoMovimento", 4, "ANO"),
             camposContaTexto("BALCO_TCE"),
             N("nrAnoAplicacao", 4, "ANOAPLIC"),

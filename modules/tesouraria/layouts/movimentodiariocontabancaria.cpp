@@ -19,7 +19,8 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrMovimento", 15, "CODIGO"), // NUMERADO: updater item "CkDiario_Banco"
+            numerado(N("nrMovimento", 15, "CODIGO"),
+                     atualizacao("Movimento Diário Conta Bancária")),
             N("nrAnoMovimento", 4, exercicio),
             S("nrContaBancariaFonte", 10, "CONTAD"),
             camposConta("BALCO_TCE"),

@@ -175,9 +175,11 @@ const bool registrado = registrarLayout({
     .campos =
         {
             codigoEntidade(),
-            N("nrRegularizacao", 9, "SEQ"), // NUMERADO: updater item "CkDiario_Banco"
+            numerado(N("nrRegularizacao", 9, "SEQ"),
+                     atualizacao("Movimento Diário Conta Bancária")),
             N("nrAnoRegularizacao", 4, exercicio),
-            N("nrMovimento", 15, "SEQ"), // NUMERADO: updater item "CkDiario_Banco"
+            // The same number: declared once, so that a row without it is reported once.
+            N("nrMovimento", 15, "SEQ"),
             N("nrAnoMovimento", 4, exercicio),
             N("tpDocumentoFinanceiro", 2, "TIPODOCFINAN"),
             S("nrDocumento", 20, "CHEQN"),
