@@ -80,8 +80,14 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
     auto* central = new QWidget;
     auto* v = new QVBoxLayout(central);
     auto* corpo = new QHBoxLayout;
+    ladoEsquerdo_ = new QWidget;
+    ladoDireito_ = new QWidget;
+    for (QWidget* lado : {ladoEsquerdo_, ladoDireito_})
+        lado->hide();
+    corpo->addWidget(ladoEsquerdo_);
     corpo->addWidget(paginas_);
     corpo->addWidget(areaCentral_, 1);
+    corpo->addWidget(ladoDireito_);
     v->addLayout(corpo, 1);
     auto* rodape = new QHBoxLayout;
     auto* btSair = new QPushButton(QStringLiteral("Sair"));
@@ -112,6 +118,19 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
 TFrmPrincipalKAVRO::~TFrmPrincipalKAVRO() {
     // The inner window dies with the frame, after the background: it must not call back.
     if (interna_) interna_->disconnect(this);
+}
+
+int TFrmPrincipalKAVRO::larguraPainelLateral(int larguraJanela) {
+    return larguraJanela > kLarguraUtil ? (larguraJanela - kLarguraUtil) / 2 : 0;
+}
+
+void TFrmPrincipalKAVRO::resizeEvent(QResizeEvent* e) {
+    const int lado = larguraPainelLateral(width());
+    for (QWidget* painel : {ladoEsquerdo_, ladoDireito_}) {
+        painel->setFixedWidth(lado);
+        painel->setVisible(lado > 0);
+    }
+    QMainWindow::resizeEvent(e);
 }
 
 void TFrmPrincipalKAVRO::definirTitulo() {
