@@ -77,17 +77,20 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
     fundo_ = montarFundo();
     layoutCentral_->addWidget(fundo_);
 
+    // The side panels frame the navigation, the central area and the exit button below them.
     auto* central = new QWidget;
-    auto* v = new QVBoxLayout(central);
-    auto* corpo = new QHBoxLayout;
+    auto* faixa = new QHBoxLayout(central);
     ladoEsquerdo_ = new QWidget;
     ladoDireito_ = new QWidget;
     for (QWidget* lado : {ladoEsquerdo_, ladoDireito_})
         lado->hide();
-    corpo->addWidget(ladoEsquerdo_);
+    auto* v = new QVBoxLayout;
+    faixa->addWidget(ladoEsquerdo_);
+    faixa->addLayout(v, 1);
+    faixa->addWidget(ladoDireito_);
+    auto* corpo = new QHBoxLayout;
     corpo->addWidget(paginas_);
     corpo->addWidget(areaCentral_, 1);
-    corpo->addWidget(ladoDireito_);
     v->addLayout(corpo, 1);
     auto* rodape = new QHBoxLayout;
     auto* btSair = new QPushButton(QStringLiteral("Sair"));
