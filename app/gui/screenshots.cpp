@@ -13,6 +13,7 @@
 #include "modules/contabil/ui/paginatipodoc.h"
 #include "modules/licitacoes/ui/frmempenhosweb.h"
 #include "modules/licitacoes/ui/frmlicitacaoenviomes.h"
+#include "modules/patrimonio/ui/frmalterapat.h"
 #include "modules/patrimonio/ui/frmrelacionartipobens.h"
 #include "modules/planejamento/ui/frmacao.h"
 #include "modules/planejamento/ui/frmacaoapura.h"
@@ -116,6 +117,12 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         patrimonio::ui::TFrmRelacionarTipoBens tipos(dm.Conexao(), dm.config().dataFolder(),
                                                      &principal);
         ok = fotoDe(tipos, d, QStringLiteral("tipos-de-bem")) && ok;
+    }
+    {
+        // On the smallest screen the program is used on.
+        patrimonio::ui::TFrmAlteraPat bens(dm.Conexao(), dm.config().dataFolder(), &principal);
+        bens.resize(1366, 768);
+        ok = fotoDe(bens, d, QStringLiteral("alteracao-de-bens")) && ok;
     }
 
     {

@@ -56,7 +56,7 @@ public:
              .largura = 120},
             {.titulo = QStringLiteral("Código PCASP "),
              .valor = [this](int l) -> QVariant { return bem(l).conta; },
-             .largura = 150},
+             .largura = 170},
             {.titulo = QStringLiteral("Código do Bem"),
              .valor = [this](int l) -> QVariant { return bem(l).codigo; },
              .alinhamento = direita,
@@ -81,39 +81,28 @@ public:
              .largura = 95},
             {.titulo = QStringLiteral("Descrição"),
              .valor = [this](int l) -> QVariant { return bem(l).descricao; },
-             .largura = 320},
-            {.titulo = QStringLiteral("Categoria"),
+             .largura = 170,
+             .outros = [this](int l, int papel) -> QVariant {
+                 return papel == Qt::ToolTipRole ? QVariant(bem(l).descricao) : QVariant();
+             }},
+            {.titulo = QStringLiteral("Categ."),
              .valor = [this](int l) -> QVariant {
                  return QString::fromStdString(bem(l).classificacao.categoria);
              },
              .alinhamento = centro,
-             .largura = 70},
-            {.titulo = QStringLiteral("Natureza"),
+             .largura = 50},
+            {.titulo = QStringLiteral("Nat."),
              .valor = [this](int l) -> QVariant {
                  return QString::fromStdString(bem(l).classificacao.natureza);
              },
              .alinhamento = centro,
-             .largura = 65},
-            {.titulo = QStringLiteral("Utilização"),
+             .largura = 45},
+            {.titulo = QStringLiteral("Util."),
              .valor = [this](int l) -> QVariant {
                  return QString::fromStdString(bem(l).classificacao.utilizacao);
              },
              .alinhamento = centro,
-             .largura = 70},
-            {.titulo = QStringLiteral("Ano"),
-             .valor = [this](int l) -> QVariant {
-                 return bem(l).aquisicao ? QString::number(bem(l).aquisicao->year) : QString();
-             },
-             .alinhamento = centro,
              .largura = 45},
-            {.titulo = QStringLiteral("Mês"),
-             .valor = [this](int l) -> QVariant {
-                 return bem(l).aquisicao
-                            ? QStringLiteral("%1").arg(bem(l).aquisicao->month, 2, 10, QChar('0'))
-                            : QString();
-             },
-             .alinhamento = centro,
-             .largura = 40},
         });
     }
     void recarregar() {
