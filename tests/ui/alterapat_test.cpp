@@ -3,12 +3,19 @@
 // database refuses it.
 
 #include "modules/patrimonio/ui/frmalterapat.h"
+#include "modules/patrimonio/ui/frmrelacionartipobens.h"
 #include "tests/ui/sessaoteste.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +25,7 @@
 
 using namespace kavro;
 using kavro::patrimonio::ui::TFrmAlteraPat;
+using kavro::patrimonio::ui::TFrmRelacionarTipoBens;
 using kavro::test::MensagensGravadas;
 using kavro::test::SessaoTeste;
 
@@ -258,4 +266,35 @@ TEST_F(AlteraPat, SemAsTabelasDoTribunalAJanelaFunciona) {
     EXPECT_EQ(j->faixaParaRelacao(), std::make_pair(1, 999999));
     ASSERT_TRUE(j->digitarTipo(linhaDo(*j, 11), QStringLiteral("1")));
     EXPECT_EQ(tipoNoBanco(11), "1");
+}
+
+// F2 on a row opens the type relation with the row's detailing range preset and the transfer
+// button shown; the type chosen there becomes the asset's.
+TEST_F(AlteraPat, F2AbreARelacaoNaFaixaETransfereOTipoEscolhido) {
+    escreverTabelasDoTribunal();
+    auto j = abrir();
+    j->show();
+    irPara(*j, 11);
+    bool viu = false;
+    QTimer::singleShot(0, j.get(), [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* relacao = qobject_cast<TFrmRelacionarTipoBens*>(modal);
+        if (!relacao) {
+            if (modal) modal->close();
+            ADD_FAILURE() << "a relação de tipos não abriu";
+            return;
+        }
+        viu = true;
+        EXPECT_EQ(relacao->filtroDe()->value(), 601);
+        EXPECT_EQ(relacao->filtroAte()->value(), 602);
+        EXPECT_TRUE(relacao->botaoTransferir()->isVisibleTo(relacao));
+        EXPECT_EQ(relacao->grade()->rowCount(), 1); // only type 1 (601) is in the range
+        relacao->grade()->setCurrentCell(0, 0);
+        relacao->botaoTransferir()->click();
+    });
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(j->grade(), &f2);
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(tipoNoBanco(11), "1");
+    EXPECT_EQ(celula(*j, 11, 1).toString(), QStringLiteral("601"));
 }
