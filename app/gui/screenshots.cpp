@@ -27,6 +27,7 @@
 #include "modules/licitacoes/ui/frmlicitacaositua.h"
 #include "modules/licitacoes/ui/frmlocalizaficha.h"
 #include "modules/licitacoes/ui/frmseleclicitacao.h"
+#include "modules/patrimonio/ui/frmalterapat.h"
 #include "modules/patrimonio/ui/frmrelacionartipobens.h"
 #include "modules/planejamento/ui/frmacao.h"
 #include "modules/planejamento/ui/frmacaoapura.h"
@@ -156,6 +157,12 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         patrimonio::ui::TFrmRelacionarTipoBens tipos(dm.Conexao(), dm.config().dataFolder(),
                                                      &principal);
         ok = fotoDe(tipos, d, QStringLiteral("tipos-de-bem")) && ok;
+    }
+    {
+        // On the smallest screen the program is used on.
+        patrimonio::ui::TFrmAlteraPat bens(dm.Conexao(), dm.config().dataFolder(), &principal);
+        bens.resize(1366, 768);
+        ok = fotoDe(bens, d, QStringLiteral("alteracao-de-bens")) && ok;
     }
 
     {

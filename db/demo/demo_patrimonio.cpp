@@ -33,6 +33,14 @@ void preencherPatrimonio(const DemoContexto& ctx) {
                {t("SECRETARIA DE ADMINISTRAÇÃO")});
     tx.execute("UPDATE PT_CADPATS SET CODIGO_DES_SET = 1");
 
+    // The assets' accounts in the court's chart, sent with the chart of earlier years.
+    auto conta = tx.prepare("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, D_C,"
+                            " ENVIADO_TCE) VALUES (?, ?, 'A', 'D', 'S') MATCHING (BALCO)");
+    conta.execute({std::string("1231101010000000000"), t("MÓVEIS E UTENSÍLIOS")});
+    conta.execute({std::string("1231101020000000000"), t("EQUIPAMENTOS DE INFORMÁTICA")});
+    conta.execute({std::string("1231101030000000000"), t("VEÍCULOS")});
+    conta.execute({std::string("1232101010000000000"), t("TERRENOS")});
+
     auto tipo = tx.prepare(
         "INSERT INTO PT_CADTIP (CODIGO_TIP, DESCRICAO_TIP, CODIGO_TCE_TIP) VALUES (?, ?, ?)");
     tipo.execute({I{1}, t("VEÍCULOS DE PASSEIO E UTILITÁRIOS"), I{601}});

@@ -77,8 +77,17 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
     fundo_ = montarFundo();
     layoutCentral_->addWidget(fundo_);
 
+    // The side panels frame the navigation, the central area and the exit button below them.
     auto* central = new QWidget;
-    auto* v = new QVBoxLayout(central);
+    auto* faixa = new QHBoxLayout(central);
+    ladoEsquerdo_ = new QWidget;
+    ladoDireito_ = new QWidget;
+    for (QWidget* lado : {ladoEsquerdo_, ladoDireito_})
+        lado->hide();
+    auto* v = new QVBoxLayout;
+    faixa->addWidget(ladoEsquerdo_);
+    faixa->addLayout(v, 1);
+    faixa->addWidget(ladoDireito_);
     auto* corpo = new QHBoxLayout;
     corpo->addWidget(paginas_);
     corpo->addWidget(areaCentral_, 1);
@@ -112,6 +121,19 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
 TFrmPrincipalKAVRO::~TFrmPrincipalKAVRO() {
     // The inner window dies with the frame, after the background: it must not call back.
     if (interna_) interna_->disconnect(this);
+}
+
+int TFrmPrincipalKAVRO::larguraPainelLateral(int larguraJanela) {
+    return larguraJanela > kLarguraUtil ? (larguraJanela - kLarguraUtil) / 2 : 0;
+}
+
+void TFrmPrincipalKAVRO::resizeEvent(QResizeEvent* e) {
+    const int lado = larguraPainelLateral(width());
+    for (QWidget* painel : {ladoEsquerdo_, ladoDireito_}) {
+        painel->setFixedWidth(lado);
+        painel->setVisible(lado > 0);
+    }
+    QMainWindow::resizeEvent(e);
 }
 
 void TFrmPrincipalKAVRO::definirTitulo() {

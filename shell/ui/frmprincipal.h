@@ -60,6 +60,17 @@ public:
 
     static QString versao();
 
+    // The navigation and the inner window keep 1024 pixels; on a wider main window each side
+    // panel takes half of what is beyond, so the two stay centred.
+    static constexpr int kLarguraUtil = 1024;
+    static int larguraPainelLateral(int larguraJanela);
+    QWidget* painelEsquerdo() const { return ladoEsquerdo_; }
+    QWidget* painelDireito() const { return ladoDireito_; }
+    QWidget* areaCentral() const { return areaCentral_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     QToolButton* adicionar(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
                            const QString& grupo, const QString& legenda, Abrir abrir);
@@ -87,6 +98,7 @@ private:
     QWidget* areaCentral_;
     QVBoxLayout* layoutCentral_;
     QWidget* fundo_;
+    QWidget *ladoEsquerdo_, *ladoDireito_;
     QPointer<QWidget> interna_;
 };
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -164,6 +165,54 @@ TEST(VerificacaoFontes, StaleTableDependsOnTheExercise) {
     EXPECT_TRUE(fontesDesatualizadas(*c, 2023)); // no combination of the treasury's 501 yet
     c->execute("INSERT INTO PR_ASSOCIAFONTES (CODIGO, FONTE, FONTE_STN) VALUES (2, '001', '501')");
     EXPECT_FALSE(fontesDesatualizadas(*c, 2023));
+}
+
+// Which sources each exercise requires: each one taken away in turn from a table that holds
+// them all (the treasury's "501" combination counted as one of them).
+TEST(VerificacaoFontes, CadaExercicioExigeSuasFontes) {
+    test::TestDatabase base;
+    auto c = base.connection();
+    const std::vector<std::string> todas{"003",  "1020", "1036", "1041", "1051",
+                                         "1052", "1057", "1059", "1062", "501"};
+    for (const auto& f : todas)
+        if (f != "501")
+            c->execute("INSERT INTO PR_FONTEPADRAO (FONTE, PERM_DESDOBR) VALUES (?, 'S')", {f});
+    const auto associar = [&] {
+        c->execute(
+            "INSERT INTO PR_ASSOCIAFONTES (CODIGO, FONTE, FONTE_STN) VALUES (2, '001', '501')");
+    };
+    associar();
+    const auto tirarEVerificar = [&](const std::string& f, int exercicio) {
+        if (f == "501") {
+            c->execute("DELETE FROM PR_ASSOCIAFONTES");
+        } else {
+            c->execute("DELETE FROM PR_FONTEPADRAO WHERE FONTE = ?", {f});
+        }
+        const bool desatualizada = fontesDesatualizadas(*c, exercicio);
+        if (f == "501") {
+            associar();
+        } else {
+            c->execute("INSERT INTO PR_FONTEPADRAO (FONTE, PERM_DESDOBR) VALUES (?, 'S')", {f});
+        }
+        return desatualizada;
+    };
+    const std::vector<std::string> ate2020{"003", "1020"};
+    const std::vector<std::string> ate2022{"003", "1020", "1036", "1041"};
+    struct Caso {
+        int exercicio;
+        std::vector<std::string> exigidas;
+    };
+    const Caso casos[] = {{2019, ate2020}, {2020, ate2020}, {2021, ate2022},
+                          {2022, ate2022}, {2023, todas},   {2024, todas}};
+    for (const Caso& caso : casos) {
+        EXPECT_FALSE(fontesDesatualizadas(*c, caso.exercicio)) << caso.exercicio;
+        for (const auto& f : todas) {
+            const bool exigida =
+                std::find(caso.exigidas.begin(), caso.exigidas.end(), f) != caso.exigidas.end();
+            EXPECT_EQ(tirarEVerificar(f, caso.exercicio), exigida)
+                << caso.exercicio << " sem " << f;
+        }
+    }
 }
 
 TEST(VerificacaoFontes, WarnsWhenAnyApplicationCodeLacksARelation) {

@@ -69,6 +69,35 @@ TEST_F(JanelaInterna, SairFechaAJanelaInternaAntesDePerguntar) {
     EXPECT_TRUE(w.isVisible());
 }
 
+// Beyond 1024 pixels each side panel takes half of the extra width: the navigation and the
+// inner window keep their width and stay in the middle; up to 1024 there are no side panels.
+TEST_F(JanelaInterna, AlemDe1024PixelsANavegacaoEAJanelaInternaFicamNoCentro) {
+    w.show();
+    QPointer<QWidget> janela = new QWidget;
+    w.abrirJanelaInterna(janela);
+    const QWidget* navegacao = w.paginas();
+    struct Caso {
+        int largura, lado;
+    };
+    for (const Caso caso : {Caso{1920, 448}, Caso{1366, 171}, Caso{1025, 0}, Caso{1024, 0},
+                            Caso{900, 0}, Caso{1600, 288}}) {
+        w.resize(caso.largura, 768);
+        QCoreApplication::sendPostedEvents(); // the layouts settle
+        ASSERT_EQ(w.width(), caso.largura);
+        for (const QWidget* painel : {w.painelEsquerdo(), w.painelDireito()})
+            EXPECT_EQ(painel->isVisible() ? painel->width() : 0, caso.lado) << caso.largura;
+        const int esquerda = navegacao->mapTo(&w, QPoint(0, 0)).x();
+        const QRect interna(janela->mapTo(&w, QPoint(0, 0)), janela->size());
+        const int direita = w.width() - (interna.x() + interna.width());
+        EXPECT_EQ(esquerda, direita) << caso.largura;
+        // The band between the panels is the useful width, less the layout's margins.
+        if (caso.largura >= 1024) {
+            EXPECT_LE(interna.right() - esquerda + 1, TFrmPrincipalKAVRO::kLarguraUtil);
+            EXPECT_GE(interna.right() - esquerda + 1, TFrmPrincipalKAVRO::kLarguraUtil - 40);
+        }
+    }
+}
+
 TEST(JanelaInternaAberta, MorreComAJanelaPrincipal) {
     MensagensGravadas mensagens;
     SessaoTeste sessao([](db::Connection& c) {

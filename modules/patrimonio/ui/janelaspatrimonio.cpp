@@ -1,5 +1,6 @@
 #include "modules/patrimonio/ui/janelaspatrimonio.h"
 
+#include "modules/patrimonio/ui/frmalterapat.h"
 #include "modules/patrimonio/ui/frmrelacionartipobens.h"
 #include "shell/tdm.h"
 #include "shell/ui/frmprincipal.h"
@@ -11,6 +12,12 @@ void registrarJanelasPatrimonio(TFrmPrincipalKAVRO& principal, TDM& dm) {
                              QStringLiteral("Tipo de Bens         "), [&dm](QWidget* parent) {
                                  TFrmRelacionarTipoBens janela(dm.Conexao(),
                                                                dm.config().dataFolder(), parent);
+                                 janela.exec();
+                             });
+    principal.adicionarBotao(QStringLiteral("Módulo Patrimônio"),
+                             QStringLiteral("Alter. Patrimônio "), [&dm](QWidget* parent) {
+                                 TFrmAlteraPat janela(dm.Conexao(), dm.config().dataFolder(),
+                                                      parent);
                                  janela.exec();
                              });
 }
