@@ -88,6 +88,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
         preencherTiposDocFinanceiro({*c, o, o.ano});
         preencherTesourariaArquivos({*c, o, o.ano});
         preencherContratos({*c, o, o.ano});
+        preencherObras({*c, o, o.ano});
     }
     escreverTabelasPatrimonio(r.exercicio.parent_path());
     gravarLeiDiarias(r.exercicio.parent_path(), o.ano);

@@ -89,6 +89,8 @@ void preencherLicitacoes(const DemoContexto& contexto);
 // The city hall's contracts, their parties, allocations and additive terms; after the tenders,
 // the agreements, the suppliers and the person registry.
 void preencherContratos(const DemoContexto& contexto);
+// The city hall's public works, their inspectors, follow-ups, contract, action and commitment.
+void preencherObras(const DemoContexto& contexto);
 void preencherPcasp(db::Connection& conexao, const DemoOptions& opcoes);
 // The daily allowances paid with the month's settlements, their law and their concession acts
 // in the act registry; after the acts and the settlements.

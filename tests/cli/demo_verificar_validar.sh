@@ -18,6 +18,9 @@ code=$?
 [ $code -le 1 ] || { cat "$dir/out"; falha "verificar março ($code)"; }
 contains "verificar: planejamento primeiro" "$dir/out" "^Módulo Planejamento "
 contains "verificar: tesouraria" "$dir/out" "^Módulo Tesouraria "
+# The works of March have their inspectors: the works module is checked and clean.
+contains "verificar: obras" "$dir/out" "^Módulo Obras .*Sem Erros"
+[ -f "$logs/ERROLOG_OBR.XML" ] || falha "verificar: log das obras"
 [ -f "$logs/ERROLOG_TES.XML" ] || falha "verificar: log da tesouraria"
 if [ $code = 1 ]; then
     contains "verificar: achados" "$dir/out" "Inconsistências encontradas!"

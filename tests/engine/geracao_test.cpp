@@ -1,3 +1,4 @@
+#include "engine/layout.h"
 #include "engine/tdmgerar.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/cancelamento.h"
@@ -119,7 +120,17 @@ TEST_F(Generation, OutsideJanuaryTheOrgansAreEmptyAndNotSelectedFilesAreNotTouch
     EXPECT_EQ(bytesOf(g->pasta() + "Unidade.txt"), "from the first run\r\n");
 }
 
+// Every file of the catalogue has its generator in this version: a registry that holds only
+// "Orgao" stands for one that lacks the others.
 TEST_F(Generation, FilesWithoutGeneratorAreReportedAsNotImplemented) {
+    static const RegistroLayouts soOrgao = [] {
+        RegistroLayouts r;
+        r.registrar(*layoutsDoPrograma().encontrar("Orgao"));
+        return r;
+    }();
+    Sessao s = g->sessao();
+    g = std::make_unique<TDmGerar>(s, progress, messages, soOrgao);
+    g->definirPasta(QString::fromStdString(out.file("saida")));
     g->definirContexto("0001234", 1, 1, catalogo::TipoRemessa::Mensal, 1);
     g->selecionar({"EmpenhoXIntervencao", "Orgao"});
     ASSERT_TRUE(g->executar());
@@ -128,6 +139,8 @@ TEST_F(Generation, FilesWithoutGeneratorAreReportedAsNotImplemented) {
     EXPECT_EQ(empenho->STATUS, kNaoImplementado);
     EXPECT_EQ(descricaoStatus(empenho->STATUS), QStringLiteral("não implementado"));
     EXPECT_FALSE(QFile::exists(g->pasta() + "EmpenhoXIntervencao.txt"));
+    ASSERT_TRUE(result("Orgao.txt"));
+    EXPECT_NE(result("Orgao.txt")->STATUS, kNaoImplementado);
 }
 
 TEST_F(Generation, CancelKeepsCompleteLinesAndSkipsTheRest) {

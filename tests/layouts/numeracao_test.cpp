@@ -208,6 +208,33 @@ const std::vector<Numerado>& numerados() {
         {"ConciliacaoBancaria", "do-mes",
          "UPDATE KAVRO_CONCILIACAO SET SEQ = NULL WHERE SEQ = 2 AND IDPESSOA = 1234 AND MES = '04'",
          "execute Atualizar Seq. Arquivos, item Conciliação, mês 04", 0},
+        // The works: numbered in the month of their base date, also when the line is of a
+        // commitment or a measurement of a later month; an unnumbered work sorts first.
+        {"Intervencao", "mes", "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 3",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 03", 1},
+        {"IntervencaoXBem", "mes", "UPDATE CADOBRA SET SEQ_ORDCRO = 0 WHERE SEQUENCIAL = 1",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 03", 1},
+        {"ResponsabilidadeTecnica", "mes",
+         "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 1",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 03", 0, 2},
+        {"PlanilhaOrcamento", "mes", "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 4",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 03", 1},
+        {"PlanilhaExecucaoIndiretaContrato", "mes",
+         "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 3",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 03", 1},
+        {"AcaoXIntervencao", "mes", "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 1",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 03", 1},
+        {"EmpenhoXIntervencao", "mes", "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 5",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 02", 2},
+        {"Acompanhamento", "mes", "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 5",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 02", 0, 2},
+        {"Medicao", "mes", "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 1",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 03", 0, 2},
+        {"Paralisacao", "mes", "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 1",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 03", 1},
+        {"DocumentoAcompanhamento", "mes",
+         "UPDATE CADOBRA SET SEQ_ORDCRO = NULL WHERE SEQUENCIAL = 5",
+         "execute Atualizar Seq. Arquivos, item Intervenção, mês 02", 0, 2},
     };
     return t;
 }
