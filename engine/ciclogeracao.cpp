@@ -83,7 +83,9 @@ void TDmGerar::gerar(const Layout& layout, const QString& modulo, const QString&
             } else {
                 const SqlPosicional sql = passo.consulta.para(contexto_);
                 db::Transaction& leitura = layout.preparo ? transacao() : execucao.leitura();
-                linhas = linhasDoCursor(leitura.query(sql.texto, sql.valores(contexto_)));
+                db::Statement consulta = leitura.prepare(sql.texto);
+                if (registrarPlanos_) resultados_.back().PLANOS.push_back(consulta.plan());
+                linhas = linhasDoCursor(consulta.open(sql.valores(contexto_)));
                 Registrar_SQL(sql.texto, layout.nome);
             }
             // A forward cursor does not know its size; counting first would read every row

@@ -1,6 +1,7 @@
 #include "engine/conferencia.h"
 
 #include "engine/marcador.h"
+#include "engine/plano.h"
 #include "shell/apperror.h"
 #include "shell/cp1252.h"
 #include "shell/util_texto.h"
@@ -48,6 +49,30 @@ std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& t
         }
     }
     return problemas;
+}
+
+std::vector<PlanoLeitura> planosDoLayout(const Layout& layout, db::Transaction& transacao,
+                                         const ContextoRemessa& contexto) {
+    std::vector<PlanoLeitura> planos;
+    int numero = 0;
+    for (const Passo& passo : layout.passos()) {
+        ++numero;
+        if (passo.linhas) continue;
+        db::Statement s = transacao.prepare(passo.consulta.para(contexto).texto);
+        planos.push_back({numero, s.plan(), s.plan(true)});
+    }
+    return planos;
+}
+
+std::vector<std::string> conferirPlanos(const Layout& layout, db::Transaction& transacao,
+                                        const ContextoRemessa& contexto) {
+    std::vector<std::string> achados;
+    if (!layout.planoAceito.empty()) return achados;
+    for (const PlanoLeitura& p : planosDoLayout(layout, transacao, contexto))
+        for (const std::string& a : plano::problemas(p.plano, plano::tabelasDosFluxos(p.detalhado)))
+            achados.push_back(std::string(layout.nome) + " (leitura " + std::to_string(p.leitura) +
+                              "): " + a + "\n  " + p.plano);
+    return achados;
 }
 
 } // namespace kavro::engine

@@ -14,4 +14,19 @@ namespace kavro::engine {
 std::vector<std::string> conferirLayout(const Layout& layout, db::Transaction& transacao,
                                         const ContextoRemessa& contexto);
 
+// The plan the server chooses for each of the layout's queries (in the order of its readings;
+// none for rows built in memory), as the server's legacy text.
+struct PlanoLeitura {
+    int leitura = 0;       // 1 for the main reading
+    std::string plano;     // "PLAN JOIN (...)", one line per query block
+    std::string detalhado; // the server's tree ("SET EXPLAIN"), naming each stream's table
+};
+std::vector<PlanoLeitura> planosDoLayout(const Layout& layout, db::Transaction& transacao,
+                                         const ContextoRemessa& contexto);
+
+// The plan findings of the layout's queries (engine/plano.h), one sentence each naming the
+// layout, the reading and the plan; empty when the layout declares why its plan is fine.
+std::vector<std::string> conferirPlanos(const Layout& layout, db::Transaction& transacao,
+                                        const ContextoRemessa& contexto);
+
 } // namespace kavro::engine

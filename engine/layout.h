@@ -95,6 +95,11 @@ struct Layout {
     bool separadorAposUltimo = true;
     std::string_view fimDeLinha = "\r\n";
 
+    // Why the plan the server chooses for the file's queries is fine although the plan check
+    // names a finding in it (a large table read once per run, a small outer side). Empty: the
+    // check's findings fail the tests.
+    std::string_view planoAceito;
+
     std::vector<Passo> passos() const;
 };
 

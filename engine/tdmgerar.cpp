@@ -93,6 +93,7 @@ bool TDmGerar::Iniciar_Arquivo(std::string_view arquivo, const QString& modulo) 
     r.TIPO = modulo;
     r.TAMANHO = QStringLiteral("0 Kb");
     resultados_.push_back(r);
+    inicioArquivo_ = std::chrono::steady_clock::now();
     try {
         arquivo_ = std::make_unique<ArquivoTexto>(caminhoLocal(pasta_ + r.ARQUIVO));
     } catch (...) {
@@ -133,6 +134,8 @@ void TDmGerar::Fechar_Arquivo(StatusArquivo status) {
         info.exists() ? std::llround(static_cast<double>(info.size()) / 1024.0) : 1;
     r.TAMANHO = QString::number(kb) + " Kb";
     r.STATUS = status;
+    r.TEMPO = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - inicioArquivo_);
     if (status == kComErros || status == kInterrompido) ExisteErro_ = true;
 }
 

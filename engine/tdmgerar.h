@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,11 @@ struct ResultadoArquivo {
     QString TAMANHO; // "12 Kb"
     // A file the court declares always empty: written without records whatever the month.
     bool SEMPRE_VAZIO = false;
+    // Wall time from opening the file to closing it: its checks, reading, writing and marks.
+    std::chrono::milliseconds TEMPO{0};
+    // The plan of each query the file ran, one "PLAN ..." block per reading, when the run was
+    // asked to keep them (registrarPlanos).
+    std::vector<std::string> PLANOS;
 };
 
 // A run that could not go on: the file, the record and the field it stopped at. The message
@@ -103,6 +109,10 @@ public:
     // Modules whose last run recorded findings (the error-log menu's tags), by log file name.
     const std::map<std::string, int>& tagsMenu() const { return tagsMenu_; }
 
+    // Keeps the plan of every query in its file's result row (a profile of the run); off by
+    // default.
+    void registrarPlanos(bool sim) { registrarPlanos_ = sim; }
+
     const QString& sqlRegistrado() const { return sql_; }
     static long long Contar_Linhas(const QString& caminho);
     void TRAVA_DIARIO_ENTIDADE(const std::string& codAudesp);
@@ -139,6 +149,8 @@ private:
     std::vector<ResultadoArquivo> resultados_;
     std::unique_ptr<ArquivoTexto> arquivo_;
     bool linhaAberta_ = false; // the last result row is still being written
+    std::chrono::steady_clock::time_point inicioArquivo_;
+    bool registrarPlanos_ = false;
     std::string ARQ_;
     long long SEQ_ = 1;
     std::atomic<int> PararProgresso_{0};

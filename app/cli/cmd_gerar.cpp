@@ -11,8 +11,11 @@
 #include <QDir>
 #include <QStringList>
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -79,11 +82,52 @@ QStringList comandosSequenciar(const engine::PendenciasNumeracao& pendencias, co
     return r;
 }
 
+// "1,25 s": a file's wall time as the table and the profile show it.
+QString segundos(std::chrono::milliseconds t) {
+    return QString::number(static_cast<double>(t.count()) / 1000.0, 'f', 2)
+               .replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" s");
+}
+
+// The run's profile for the database administrator: every file, slowest first, with its
+// time, lines and the plan the server chose for each of its queries. UTF-8 text.
+void escreverPerfil(std::ofstream& saida, const engine::TDmGerar& g, const std::string& entidade,
+                    int mes) {
+    std::vector<const engine::ResultadoArquivo*> arquivos;
+    std::chrono::milliseconds total{0};
+    for (const auto& f : g.CdsArquivos()) {
+        arquivos.push_back(&f);
+        total += f.TEMPO;
+    }
+    std::stable_sort(arquivos.begin(), arquivos.end(),
+                     [](const auto* a, const auto* b) { return a->TEMPO > b->TEMPO; });
+    saida << "Perfil da geração: entidade " << entidade << ", mês "
+          << QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')).toStdString() << ", "
+          << QDateTime::currentDateTime()
+                 .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+                 .toStdString()
+          << "\nBase: " << g.conexao().location() << "\n"
+          << arquivos.size() << " arquivo(s) em " << segundos(total).toStdString()
+          << "; do mais lento ao mais rápido.\n";
+    for (const auto* f : arquivos) {
+        saida << "\n"
+              << f->ARQUIVO.toStdString() << "  " << segundos(f->TEMPO).toStdString() << "  "
+              << f->LINHAS << " linha(s)  " << engine::descricaoStatus(f->STATUS).toStdString()
+              << "\n";
+        if (f->PLANOS.empty()) saida << "  (nenhuma consulta)\n";
+        for (const auto& plano : f->PLANOS) {
+            std::istringstream linhas(utf8(plano));
+            for (std::string l; std::getline(linhas, l);)
+                saida << "  " << l << "\n";
+        }
+    }
+}
+
 } // namespace
 
 int runGerar(const std::vector<std::string>& argv) {
     Args a(argv, {}, {"--arquivos"});
-    a.allowOnly({"--ini", "--entidade", "--mes", "--remessa", "--arquivos", "--saida"});
+    a.allowOnly({"--ini", "--entidade", "--mes", "--remessa", "--arquivos", "--saida", "--perfil"});
     if (!a.ok()) return fail(a.error());
     const auto entidade = a.value("--entidade");
     if (!entidade) return fail("informe --entidade (ex.: --entidade 001)");
@@ -96,6 +140,13 @@ int runGerar(const std::vector<std::string>& argv) {
     if (const auto lista = a.value("--arquivos")) {
         nomes = splitList(*lista);
         if (nomes.empty()) return fail("--arquivos não nomeia nenhum arquivo");
+    }
+
+    // The profile's file is opened before the run, so that a wrong path costs no month.
+    std::ofstream perfil;
+    if (const auto caminho = a.value("--perfil")) {
+        perfil.open(*caminho, std::ios::out | std::ios::trunc);
+        if (!perfil) return fail("não foi possível criar o arquivo do perfil: " + *caminho);
     }
 
     auto dm = openSession(a.value("--ini", ""));
@@ -118,6 +169,7 @@ int runGerar(const std::vector<std::string>& argv) {
     TerminalProgress progress;
     ConsoleSink sink;
     engine::TDmGerar g(engine::sessaoDe(*dm), progress, sink);
+    g.registrarPlanos(perfil.is_open());
     // Ctrl-C and SIGTERM are the window's cancel button: the run stops at the next row.
     encerramento::cancelarAoReceber(&g.pararProgresso());
     engine::ResultadoRemessa r;
@@ -141,14 +193,28 @@ int runGerar(const std::vector<std::string>& argv) {
     std::printf("\n");
     // Padding counts characters, not bytes: accents keep the columns straight.
     auto col = [](const QString& t, int w) { return t.leftJustified(w).toUtf8(); };
-    std::printf("%s %s %s %9s %10s\n", col("Status", 18).constData(),
-                col("Arquivo", 42).constData(), col("Módulo", 16).constData(), "Linhas", "Tamanho");
+    std::printf("%s %s %s %9s %9s %10s\n", col("Status", 18).constData(),
+                col("Arquivo", 42).constData(), col("Módulo", 16).constData(), "Linhas", "Tempo",
+                "Tamanho");
     for (const auto& f : g.CdsArquivos()) {
-        std::printf("%s %s %s %9lld %10s\n", col(engine::descricaoStatus(f.STATUS), 18).constData(),
+        std::printf("%s %s %s %9lld %9s %10s\n",
+                    col(engine::descricaoStatus(f.STATUS), 18).constData(),
                     col(f.ARQUIVO, 42).constData(), col(f.TIPO, 16).constData(), f.LINHAS,
-                    f.TAMANHO.toUtf8().constData());
+                    segundos(f.TEMPO).toUtf8().constData(), f.TAMANHO.toUtf8().constData());
         if (code == kOk && f.STATUS != engine::kGerado && f.STATUS != engine::kSemRegistros)
             code = kFindings;
+    }
+    if (perfil.is_open()) {
+        escreverPerfil(perfil, g, e->numero(), *mes);
+        perfil.close();
+        if (!perfil) {
+            std::fprintf(stderr, "kavro-cli: não foi possível gravar o arquivo do perfil: %s\n",
+                         a.value("--perfil")->c_str());
+            code = kFailure;
+        } else {
+            std::printf("\nPerfil (tempos e planos das consultas): %s\n",
+                        a.value("--perfil")->c_str());
+        }
     }
     if (code == kFailure) return code;
     if (r.cancelada) {

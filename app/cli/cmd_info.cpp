@@ -1,6 +1,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/session.h"
 
+#include "engine/indicesuite.h"
 #include "shell/configerror.h"
 
 #include <cstdio>
@@ -41,6 +42,21 @@ int runInfo(const std::vector<std::string>& argv) {
         std::printf("  %s  %-7s  tipo %d  %s\n", e.numero().c_str(),
                     e.codaudesp.empty() ? "(sem código)" : e.codaudesp.c_str(), e.tipo,
                     utf8(e.nome).c_str());
+
+    auto leitura = dm->Conexao()->begin(db::TxMode::SnapshotReadOnly);
+    const auto ausentes = engine::indicesAusentes(leitura);
+    if (!ausentes.empty()) {
+        std::printf("\nAviso: a base não tem estes índices, e sem eles a geração de um mês "
+                    "pode levar minutos\nnum município grande (peça ao administrador do banco "
+                    "que os crie):\n");
+        for (const auto& i : ausentes) {
+            std::string colunas;
+            for (auto c : i.colunas)
+                colunas += (colunas.empty() ? "" : ", ") + std::string(c);
+            std::printf("  %s (%s): %s\n", std::string(i.tabela).c_str(), colunas.c_str(),
+                        std::string(i.uso).c_str());
+        }
+    }
     return kOk;
 }
 

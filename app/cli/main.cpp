@@ -30,8 +30,10 @@ const std::vector<Command>& commands() {
          runInfo},
         {"gerar",
          "gerar --ini KOLV.INI --entidade 001 --mes 03 --remessa "
-         "mensal|abertura|encerramento|reenvio [--arquivos A,B,...] [--saida PASTA]",
-         "Gera os arquivos da remessa de um mês de uma entidade.\n"
+         "mensal|abertura|encerramento|reenvio [--arquivos A,B,...] [--saida PASTA] "
+         "[--perfil ARQUIVO]",
+         "Gera os arquivos da remessa de um mês de uma entidade; a tabela final mostra o\n"
+         "tempo de cada arquivo ao lado das suas linhas.\n"
          "  --entidade 001      número da entidade (veja kavro-cli info)\n"
          "  --mes MM            mês de referência, 01 a 12\n"
          "  --remessa TIPO      mensal (padrão), abertura, encerramento ou reenvio\n"
@@ -39,7 +41,10 @@ const std::vector<Command>& commands() {
          "                      arquivos); a opção repetida soma as listas\n"
          "  --saida PASTA       pasta dos arquivos (padrão: a pasta automática); os\n"
          "                      arquivos que a geração substitui são guardados antes numa\n"
-         "                      pasta datada ao lado dela\n",
+         "                      pasta datada ao lado dela\n"
+         "  --perfil ARQUIVO    grava num arquivo de texto (UTF-8) o tempo de cada arquivo,\n"
+         "                      do mais lento ao mais rápido, com o plano que o servidor\n"
+         "                      escolheu para cada consulta, para o administrador do banco\n",
          runGerar},
         {"diario",
          "diario --ini KOLV.INI --entidade 001 --de DD/MM/AAAA --ate DD/MM/AAAA [--reenvio] "

@@ -364,6 +364,22 @@ Statement::Statement(std::shared_ptr<detail::TxState> tx, std::string_view sql)
     });
 }
 
+std::string Statement::plan(bool detailed) const {
+    auto& s = *state_;
+    s.tx->check();
+    return guarded([&](ThrowStatusWrapper* st) {
+        const char* texto = s.stmt->getPlan(st, detailed);
+        std::string plano = texto ? texto : "";
+        const auto inicio = plano.find_first_not_of("\r\n ");
+        if (inicio == std::string::npos) return std::string();
+        plano.erase(0, inicio);
+        while (!plano.empty() &&
+               (plano.back() == '\n' || plano.back() == '\r' || plano.back() == ' '))
+            plano.pop_back();
+        return plano;
+    });
+}
+
 Statement::~Statement() = default;
 Statement::Statement(Statement&&) noexcept = default;
 Statement& Statement::operator=(Statement&&) noexcept = default;

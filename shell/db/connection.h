@@ -122,6 +122,10 @@ public:
     // SELECT: a forward cursor. EXECUTE PROCEDURE or ... RETURNING: a cursor over its one row.
     Cursor open(const Params& params = {});
     const std::vector<Column>& columns() const;
+    // The plan the server chose when it prepared the statement, as isql's "SET PLAN" shows
+    // it: one "PLAN ..." line per query block, without the leading line break; 'detailed'
+    // asks for the tree of "SET EXPLAIN" instead. Empty for a statement that reads no table.
+    std::string plan(bool detailed = false) const;
 
 private:
     std::shared_ptr<detail::StatementState> state_;

@@ -29,6 +29,7 @@ contains "demo existente" "$dir/out" "já existe"
 check "info" 0 $?
 contains "info: cliente" "$dir/out" "MUNICÍPIO DE VILA ESPERANÇA DO SUL"
 contains "info: entidade" "$dir/out" "001  0009101"
+! grep -q "não tem estes índices" "$dir/out" || { echo "FALHOU: aviso de índices na demo"; failures=$((failures + 1)); }
 "$cli" info --ini "$dir/demo/KOLV.INI" --offline >"$dir/out" 2>&1
 check "info offline" 0 $?
 contains "info offline: B" "$dir/out" "ARQ2024/"
@@ -214,6 +215,26 @@ done
 contains "base aberta por outro programa" "$dir/out" "Feche o outro programa"
 kill "$segura" 2>/dev/null
 wait "$isql" 2>/dev/null
+
+# The profile of a run: each file's time beside its lines, and the plans for the administrator.
+"$cli" gerar --ini "$ini" --entidade 001 --mes 01 --arquivos Orgao,Unidade --saida "$dir/x4" \
+    --perfil "$dir/perfil.txt" >"$dir/out" 2>&1
+check "gerar --perfil" 0 $?
+contains "gerar: coluna do tempo" "$dir/out" "Linhas     Tempo"
+contains "gerar: tempo do arquivo" "$dir/out" "Orgao.txt .* [0-9]*,[0-9][0-9] s"
+contains "perfil: arquivo" "$dir/perfil.txt" "^Orgao.txt  [0-9]*,[0-9][0-9] s  [0-9]* linha(s)"
+contains "perfil: plano" "$dir/perfil.txt" "^  PLAN "
+"$cli" gerar --ini "$ini" --entidade 001 --mes 01 --arquivos Orgao --saida "$dir/x4" \
+    --perfil "$dir/nao/existe/perfil.txt" >"$dir/out" 2>&1
+check "gerar --perfil em pasta inexistente" 2 $?
+contains "gerar --perfil em pasta inexistente" "$dir/out" "arquivo do perfil"
+
+# A database without an index a month needs: info names it.
+echo "DROP INDEX IDX_VIEWLIQ_DATAE; COMMIT;" |
+    isql-fb -q -user SYSDBA "$dir/demo/KOLV_8/DEMO/ARQ2024/KOLV2024.FDB" >/dev/null 2>&1
+"$cli" info --ini "$ini" >"$dir/out" 2>&1
+check "info sem índice" 0 $?
+contains "info sem índice" "$dir/out" "VIEWLIQ (DATAE): liquidações do mês"
 
 "$cli" arquivos --remessa abertura >"$dir/out" 2>&1
 check "arquivos" 0 $?

@@ -118,6 +118,27 @@ TEST_F(Connected, ProceduresAndReturningGiveOneRow) {
     EXPECT_EQ(s.text(0), "a;b");
 }
 
+TEST_F(Connected, APreparedStatementTellsItsPlanOneLinePerQueryBlock) {
+    runScript(*c, "CREATE TABLE PA (ID INTEGER NOT NULL PRIMARY KEY, D DATE);\n"
+                  "CREATE TABLE PB (ID INTEGER, PA INTEGER);\n"
+                  "CREATE INDEX IDX_PA_D ON PA (D);\n");
+    auto tx = c->begin(TxMode::SnapshotReadOnly);
+    const std::string plano =
+        tx.prepare("SELECT B.ID, (SELECT COUNT(*) FROM PA X WHERE X.D = ?) FROM PB B "
+                   "JOIN PA A ON A.ID = B.PA WHERE A.D BETWEEN ? AND ?")
+            .plan();
+    // The subquery's block comes first, as the server lists them; no blank line around.
+    EXPECT_EQ(plano.find("PLAN "), 0u) << plano;
+    EXPECT_NE(plano.find("X INDEX (IDX_PA_D)"), std::string::npos) << plano;
+    EXPECT_NE(plano.find("\nPLAN JOIN ("), std::string::npos) << plano;
+    EXPECT_NE(plano.find("B NATURAL"), std::string::npos) << plano;
+    EXPECT_NE(plano.back(), '\n');
+    const std::string arvore =
+        tx.prepare("SELECT B.ID FROM PB B JOIN PA A ON A.ID = B.PA").plan(true);
+    EXPECT_NE(arvore.find("Table \"PB\" as \"B\" Full Scan"), std::string::npos) << arvore;
+    EXPECT_EQ(tx.prepare("EXECUTE BLOCK AS BEGIN END").plan(), "");
+}
+
 TEST_F(Connected, AutomaticQueriesCannotWrite) {
     runScript(*c, "CREATE TABLE W (ID INTEGER);\n"
                   "SET TERM ^ ;\n"

@@ -76,3 +76,18 @@ TEST(Layouts, TheSchemaCheckNamesAPlantedWrongColumnQueryOrMark) {
         EXPECT_EQ(conferirLayout(*l, tx, contexto).size(), 1u);
     EXPECT_NE(conferirLayout(colunaErrada, tx, contexto)[0].find("NOMES"), std::string::npos);
 }
+
+// No query of the catalogue reads a large table again, or rebuilds a combined index bitmap,
+// for every row of the outer side of a join, unless its declaration says why that is fine.
+// Off until the commitment, settlement, treasury and planning queries it names are rewritten.
+TEST(Layouts, DISABLED_NoQueryLoopsOverALargeTableOrACombinedIndex) {
+    test::TestDatabase database;
+    auto tx = database.connection()->begin(db::TxMode::SnapshotReadOnly);
+    for (auto tipo : {catalogo::TipoRemessa::Mensal, catalogo::TipoRemessa::Abertura,
+                      catalogo::TipoRemessa::Encerramento, catalogo::TipoRemessa::Reenvio}) {
+        const ContextoRemessa contexto{"0001234", 1, 1, tipo, 1, 2024};
+        for (const Layout* l : layoutsDoPrograma().todos())
+            for (const auto& p : conferirPlanos(*l, tx, contexto))
+                ADD_FAILURE() << p;
+    }
+}
