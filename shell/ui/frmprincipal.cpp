@@ -10,6 +10,8 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -80,11 +82,13 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
     // The side panels frame the navigation, the central area and the exit button below them.
     auto* central = new QWidget;
     auto* faixa = new QHBoxLayout(central);
+    faixa_ = faixa;
     ladoEsquerdo_ = new QWidget;
     ladoDireito_ = new QWidget;
     for (QWidget* lado : {ladoEsquerdo_, ladoDireito_})
         lado->hide();
     auto* v = new QVBoxLayout;
+    conteudo_ = v;
     faixa->addWidget(ladoEsquerdo_);
     faixa->addLayout(v, 1);
     faixa->addWidget(ladoDireito_);
@@ -128,12 +132,21 @@ int TFrmPrincipalKAVRO::larguraPainelLateral(int larguraJanela) {
 }
 
 void TFrmPrincipalKAVRO::resizeEvent(QResizeEvent* e) {
-    const int lado = larguraPainelLateral(width());
+    ajustarPaineis();
+    QMainWindow::resizeEvent(e);
+}
+
+void TFrmPrincipalKAVRO::ajustarPaineis() {
+    // The panels give way to an inner window wider than the band: they never make the main
+    // window grow (which would widen them again, and so on).
+    const QMargins m = faixa_->contentsMargins();
+    const int livre =
+        width() - m.left() - m.right() - 2 * faixa_->spacing() - conteudo_->minimumSize().width();
+    const int lado = std::min(larguraPainelLateral(width()), std::max(0, livre / 2));
     for (QWidget* painel : {ladoEsquerdo_, ladoDireito_}) {
         painel->setFixedWidth(lado);
         painel->setVisible(lado > 0);
     }
-    QMainWindow::resizeEvent(e);
 }
 
 void TFrmPrincipalKAVRO::definirTitulo() {
@@ -204,7 +217,10 @@ void TFrmPrincipalKAVRO::abrirJanelaInterna(QWidget* janela) {
     connect(janela, &QObject::destroyed, this, [this] {
         interna_ = nullptr;
         fundo_->show();
+        ajustarPaineis();
     });
+    // Before the layout settles: the panels make room for a wide window first.
+    ajustarPaineis();
     janela->show();
     ui::ordenarTabulacao(*janela);
     janela->setFocus();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+class QBoxLayout;
 class QLabel;
 class QToolBox;
 class QToolButton;
@@ -72,6 +73,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The side panels for the current width and inner window.
+    void ajustarPaineis();
     QToolButton* adicionar(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
                            const QString& grupo, const QString& legenda, Abrir abrir);
     QToolButton* criarBotao(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
@@ -99,6 +102,7 @@ private:
     QVBoxLayout* layoutCentral_;
     QWidget* fundo_;
     QWidget *ladoEsquerdo_, *ladoDireito_;
+    QBoxLayout *faixa_, *conteudo_; // the band between the panels, and what it holds
     QPointer<QWidget> interna_;
 };
 
