@@ -184,11 +184,13 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
         {I::CkConciliacao, "KAVRO_CONCILIACAO", "CONCILIACAO", 3, {}},
     };
     // Every item offered is in the table.
-    for (const auto& d : itensAtualizacao())
-        if (d.implementado)
+    for (const auto& d : itensAtualizacao()) {
+        if (d.implementado) {
             EXPECT_TRUE(std::any_of(std::begin(casos), std::end(casos), [&](const Caso& k) {
                 return k.item == d.item;
             })) << d.nome;
+        }
+    }
 
     db::runScript(*c, "CREATE EXCEPTION FALHA_ROTINA 'falha no meio da rotina';\n"
                       "CREATE SEQUENCE FALHA_ESCRITAS;\n");

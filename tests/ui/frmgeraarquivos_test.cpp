@@ -163,9 +163,13 @@ TEST_F(GeradorJanela, CaixaDeGrupoEMarcarTodos) {
     EXPECT_EQ(grupo->text(), cad.grupo);
     grupo->click(); // checked at start: clears the module
     for (const auto& a : catalogo::arquivosDoModulo(catalogo::Modulo::Cadastros))
-        if (a.temCaixa()) EXPECT_FALSE(w->caixa(a.nome)->isChecked()) << a.nome;
+        if (a.temCaixa()) {
+            EXPECT_FALSE(w->caixa(a.nome)->isChecked()) << a.nome;
+        }
     for (const auto& a : catalogo::arquivosDoModulo(catalogo::Modulo::Contabil))
-        if (a.temCaixa()) EXPECT_TRUE(w->caixa(a.nome)->isChecked()) << a.nome;
+        if (a.temCaixa()) {
+            EXPECT_TRUE(w->caixa(a.nome)->isChecked()) << a.nome;
+        }
 
     w->marcarTodos()->click();
     EXPECT_EQ(w->caixasMarcadas(), caixasNoCatalogo());
@@ -264,8 +268,9 @@ TEST_F(GeradorJanela, GeracaoPreencheAGradeEAvisaOFim) {
         EXPECT_TRUE(w->botaoLog()->isHidden());
     }
     for (const auto& r : lista)
-        if (r.STATUS == kGerado || r.STATUS == kSemRegistros)
+        if (r.STATUS == kGerado || r.STATUS == kSemRegistros) {
             EXPECT_TRUE(QFile::exists(w->pasta()->text() + r.ARQUIVO)) << r.ARQUIVO.toStdString();
+        }
 
     // Clicking a title sorts by that column.
     w->grade()->sortByColumn(engine::ui::ModeloArquivos::Arquivo, Qt::DescendingOrder);
