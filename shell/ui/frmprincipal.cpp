@@ -136,12 +136,17 @@ void TFrmPrincipalKAVRO::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
 }
 
-void TFrmPrincipalKAVRO::ajustarPaineis() {
+void TFrmPrincipalKAVRO::ajustarPaineis(int larguraInterna) {
     // The panels give way to an inner window wider than the band: they never make the main
     // window grow (which would widen them again, and so on).
+    // Measured on the widgets themselves: the layouts' own figures lag behind a window just
+    // opened until the next event loop, after the main window has already grown.
+    const int corpo = paginas_->minimumSizeHint().width() +
+                      std::max(areaCentral_->minimumSizeHint().width(), larguraInterna) +
+                      conteudo_->spacing();
     const QMargins m = faixa_->contentsMargins();
-    const int livre =
-        width() - m.left() - m.right() - 2 * faixa_->spacing() - conteudo_->minimumSize().width();
+    const int livre = width() - m.left() - m.right() - 2 * faixa_->spacing() -
+                      std::max(conteudo_->minimumSize().width(), corpo);
     const int lado = std::min(larguraPainelLateral(width()), std::max(0, livre / 2));
     for (QWidget* painel : {ladoEsquerdo_, ladoDireito_}) {
         painel->setFixedWidth(lado);
@@ -219,8 +224,10 @@ void TFrmPrincipalKAVRO::abrirJanelaInterna(QWidget* janela) {
         fundo_->show();
         ajustarPaineis();
     });
-    // Before the layout settles: the panels make room for a wide window first.
-    ajustarPaineis();
+    // Before it shows (showing lays the main window out at once): the panels make room for a
+    // wide window first. Hidden, it takes no room in the layouts yet, so it is measured itself.
+    const QMargins mc = layoutCentral_->contentsMargins();
+    ajustarPaineis(janela->minimumSizeHint().width() + mc.left() + mc.right());
     janela->show();
     ui::ordenarTabulacao(*janela);
     janela->setFocus();

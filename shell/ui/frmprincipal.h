@@ -73,8 +73,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // The side panels for the current width and inner window.
-    void ajustarPaineis();
+    // The side panels for the current width and inner window ('larguraInterna': the minimum
+    // width of an inner window about to show).
+    void ajustarPaineis(int larguraInterna = 0);
     QToolButton* adicionar(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
                            const QString& grupo, const QString& legenda, Abrir abrir);
     QToolButton* criarBotao(QToolBox* barra, std::map<QString, QVBoxLayout*>& grupos,
