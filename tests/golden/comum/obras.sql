@@ -2,7 +2,7 @@
 -- Work 1/2024 (March) a construction with two inspectors, two contracts (one the chamber's
 -- price-registration minute), a plan action (and one the plan does not hold), an asset and an
 -- authorising law; 2/2024 (March) typed with a two-digit intervention type "21" and without
--- its specifications, no inspector; 3/2024 (March) a construction without inspector, with a
+-- its details, no inspector; 3/2024 (March) a construction without inspector, with a
 -- contract and the same action twice; 4/2024 (March) a construction whose inspector has
 -- neither CPF nor CREA; 5/2024 of February, measured in March; the chamber's work of March;
 -- three works started in 2011 and 2012 (one without its former number).
