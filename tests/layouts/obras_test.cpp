@@ -5,9 +5,9 @@
 #include "engine/inconsistencias.h"
 #include "engine/tdmgerar.h"
 #include "modules/obras/responsabilidadetecnica_msg.h"
+#include "tests/layouts/municipioteste.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/cancelamento.h"
-#include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +18,7 @@ using kavro::test::TestDatabase;
 
 namespace {
 
-struct Obras : ::testing::Test {
-    TestDatabase database;
-    std::shared_ptr<db::Connection> c = database.connection();
-    TempDir out;
-    test::CancelaApos progress;
-    test::RecordingSink mensagens;
-    engine::Sessao sessao;
-
-    void SetUp() override {
-        c->execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'TESTE', '2024')");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(1, 'PREFEITURA', '0001234', 1)");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(2, 'CÂMARA', '0005678', 2)");
-        sessao.conexao = c;
-        sessao.exercicio = "2024";
-        sessao.pastaDados = QString::fromStdString(out.file("dados"));
-    }
-
+struct Obras : test::MunicipioTeste {
     // A work whose base and start dates are both 'ano-mes-dia'.
     void obra(int sequencial, int empresa, const char* numero, int ano, int mes, int dia,
               const char* categoria) {
@@ -46,13 +28,6 @@ struct Obras : ::testing::Test {
                    " '4128001', '1')",
                    {db::param(sequencial), std::string(numero), db::param(empresa), db::param(ano),
                     data, data, std::string(categoria)});
-    }
-
-    std::string coluna(const char* sql) {
-        std::string r;
-        for (auto q = c->query(sql); q.next();)
-            r += (q.isNull(0) ? std::string("-") : q.text(0)) + " ";
-        return r;
     }
 };
 

@@ -5,9 +5,9 @@
 #include "engine/tdmgerar.h"
 #include "modules/tesouraria/contabancaria_msg.h"
 #include "modules/tesouraria/contabancariacredor_numeracao.h"
+#include "tests/layouts/municipioteste.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/cancelamento.h"
-#include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +18,7 @@ using kavro::test::TestDatabase;
 
 namespace {
 
-struct Tesouraria : ::testing::Test {
-    TestDatabase database;
-    std::shared_ptr<db::Connection> c = database.connection();
-    TempDir out;
-    test::CancelaApos progress;
-    test::RecordingSink mensagens;
-    engine::Sessao sessao;
-
-    void SetUp() override {
-        c->execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'TESTE', '2024')");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(1, 'PREFEITURA', '0001234', 1)");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(2, 'CÂMARA', '0005678', 2)");
-        sessao.conexao = c;
-        sessao.exercicio = "2024";
-        sessao.pastaDados = QString::fromStdString(out.file("dados"));
-    }
-
+struct Tesouraria : test::MunicipioTeste {
     // The files of one month of the city hall; answers the bytes of the first one.
     std::string gerar(int mes, std::vector<std::string_view> arquivos) {
         engine::TDmGerar g(sessao, progress, mensagens);
@@ -45,13 +27,6 @@ struct Tesouraria : ::testing::Test {
         g.selecionar(arquivos);
         g.executar();
         return bytesOf(g.pasta() + QString::fromUtf8(arquivos.front()) + ".txt");
-    }
-
-    std::string coluna(const char* sql) {
-        std::string r;
-        for (auto q = c->query(sql); q.next();)
-            r += (q.isNull(0) ? std::string("-") : q.text(0)) + " ";
-        return r;
     }
 };
 
