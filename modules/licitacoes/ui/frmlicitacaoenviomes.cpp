@@ -20,21 +20,10 @@ TFrmLicitacaoEnvioMes::TFrmLicitacaoEnvioMes(TDM& dm, QWidget* parent) : QDialog
          .gravarMes = [this](int l, const QString& m) { return definirMes(l, m); }},
         this);
 
-    auto* dica = new QLabel(
+    montarJanelaDaLista(
+        *this, lista_,
         QStringLiteral("Digite no campo \"Mês Envio\" o mês (1 a 12) em que a licitação será "
-                       "enviada ao TCE; deixe-o vazio para enviá-la no mês do edital."),
-        this);
-    dica->setWordWrap(true);
-    auto* btFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    btFechar->setAutoDefault(false);
-    connect(btFechar, &QPushButton::clicked, this, &QDialog::accept);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(dica, 1);
-    rodape->addWidget(btFechar);
-
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(lista_, 1);
-    v->addLayout(rodape);
+                       "enviada ao TCE; deixe-o vazio para enviá-la no mês do edital."));
 
     try {
         lista_->mostrar(lerLicitacoesEnvio(*dm_.Conexao(), false));

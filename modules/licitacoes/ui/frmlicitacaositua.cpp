@@ -21,21 +21,10 @@ TFrmLicitacaoSitua::TFrmLicitacaoSitua(TDM& dm, QWidget* parent) : QDialog(paren
         if (vista.column() == ListaLicitacoes::Envio) alternarEnvio(lista_->linhaDe(vista));
     });
 
-    auto* dica = new QLabel(QStringLiteral("Marque no campo \"Enviar\" as licitações ainda em "
-                                           "andamento que serão enviadas na abertura do "
-                                           "exercício."),
-                            this);
-    dica->setWordWrap(true);
-    auto* btFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    btFechar->setAutoDefault(false);
-    connect(btFechar, &QPushButton::clicked, this, &QDialog::accept);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(dica, 1);
-    rodape->addWidget(btFechar);
-
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(lista_, 1);
-    v->addLayout(rodape);
+    montarJanelaDaLista(*this, lista_,
+                        QStringLiteral("Marque no campo \"Enviar\" as licitações ainda em "
+                                       "andamento que serão enviadas na abertura do "
+                                       "exercício."));
 
     try {
         lista_->mostrar(lerLicitacoesEnvio(*dm_.Conexao(), true));

@@ -5,7 +5,9 @@
 #include "shell/ui/tabulacao.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QItemSelectionModel>
@@ -214,6 +216,20 @@ int ListaLicitacoes::linhaAtual() const {
 void ListaLicitacoes::mostrarObjeto() {
     const int l = linhaAtual();
     objeto_->setPlainText(l < 0 ? QString() : linhas_[std::size_t(l)].DISCR);
+}
+
+void montarJanelaDaLista(QDialog& janela, ListaLicitacoes* lista, const QString& dica) {
+    auto* rotulo = new QLabel(dica, &janela);
+    rotulo->setWordWrap(true);
+    auto* btFechar = new QPushButton(QStringLiteral("&Fechar"), &janela);
+    btFechar->setAutoDefault(false);
+    QObject::connect(btFechar, &QPushButton::clicked, &janela, &QDialog::accept);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(rotulo, 1);
+    rodape->addWidget(btFechar);
+    auto* v = new QVBoxLayout(&janela);
+    v->addWidget(lista, 1);
+    v->addLayout(rodape);
 }
 
 } // namespace kavro::licitacoes::ui

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QModelIndex;
 class QPlainTextEdit;
@@ -98,5 +99,9 @@ private:
     QPushButton* btPesquisar_;
     QPushButton* btLimpar_ = nullptr;
 };
+
+// The windows that are one tender list: the list, and below it the hint of what to mark and
+// "&Fechar".
+void montarJanelaDaLista(QDialog& janela, ListaLicitacoes* lista, const QString& dica);
 
 } // namespace kavro::licitacoes::ui
