@@ -55,6 +55,10 @@ int mesDaRemessa(const ContextoRemessa& c) {
 
 } // namespace
 
+OrigemNumero semNumero() {
+    return {};
+}
+
 bool numeroAusente(const std::optional<std::string>& valor) {
     if (!valor) return true;
     bool algarismo = false;
@@ -79,8 +83,9 @@ bool ConferenciaNumeracao::conferir(const Registro& r, Achados& achados,
     bool completo = true;
     for (const Campo* c : numerados_) {
         if (!numeroAusente(valorDe(*c, r))) continue;
-        completo = false;
         const OrigemNumero origem = (*c->origemNumero)(r);
+        if (origem.item.empty() && origem.janela.empty()) continue;
+        completo = false;
         PendenciaNumeracao p;
         if (origem.item.empty()) {
             p.janela = QString::fromStdString(origem.janela);

@@ -34,6 +34,11 @@ struct PendenciaNumeracao {
 };
 using PendenciasNumeracao = std::set<PendenciaNumeracao>;
 
+// The origin of a row that carries no number: a kind of row that never has one (a payment
+// that moved neither cash nor bank has no movement number). Its field is written as its
+// source gives it, with no finding.
+OrigemNumero semNumero();
+
 // A number that is missing: NULL, blank or zero ("0", "000000000", "0,00").
 bool numeroAusente(const std::optional<std::string>& valor);
 

@@ -150,6 +150,12 @@ const std::vector<Numerado>& numerados() {
          "execute Atualizar Seq. Arquivos, item Liquidação, mês 03", 1},
         {"Pagamento", "mes", "UPDATE PR_PAGAMENTOS SET SEQLIQ = 0 WHERE CODIGO = 8",
          "preencha os números em Módulo Contábil >> Liquid. de RAP", 2},
+        // A payment through a bank account carries its movement's number; one by retention
+        // (type 3) moved neither cash nor bank and is written without one.
+        {"Pagamento", "mes", "UPDATE PR_PAGAMENTOS SET SEQ_CAIXABANCO = 0 WHERE CODIGO = 7",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Conta Bancária, mês 03", 1},
+        {"Pagamento", "mes", "UPDATE PR_PAGAMENTOS SET SEQ_CAIXABANCO = NULL WHERE CODIGO = 8",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Caixa, mês 03", 2},
         {"EstornoPagamento", "mes",
          "UPDATE PR_PAGAMENTOS_EST SET CODIGO = NULL WHERE CODIGO = 2 AND IDPESSOA = '0001234'",
          "execute Atualizar Seq. Arquivos, item Pagamentos (Estorno), mês 03", 0},
@@ -160,6 +166,10 @@ const std::vector<Numerado>& numerados() {
         {"TransferenciaFinanceira", "mes",
          "UPDATE PR_TRANSFERENCIAFINANCEIRA SET CODIGO = NULL WHERE CODIGO = 4 AND IDPESSOA = 1234",
          "execute Atualizar Seq. Arquivos, item Transferência Financeira, mês 03", 0},
+        {"TransferenciaFinanceira", "mes",
+         "UPDATE PR_TRANSFERENCIAFINANCEIRA SET SEQ_CAIXABANCO = 0 WHERE CODIGO = 4 AND "
+         "IDPESSOA = 1234",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Caixa, mês 03", 1},
         // An allowance requested in March whose settlement is of February.
         {"Diaria", "adiantamento",
          "UPDATE VIEWLIQ SET LIQSEQ_ORDCRONOL = NULL, DATAE = '2024-02-28' WHERE PKEMP = 1 AND "
@@ -170,6 +180,11 @@ const std::vector<Numerado>& numerados() {
          "execute Atualizar Seq. Arquivos, item Depósitos e Valores Restituíveis do Passivo, mês "
          "03",
          0},
+        // A deposit paid back from a bank account (5) carries that movement's number.
+        {"DepositoRestituivelPassivo", "do-mes",
+         "UPDATE PR_DEPOSRESTITU SET TIPO_DEPOSRESTITU = '5', SEQ_BANCOCAIXA = NULL WHERE "
+         "CODIGO = 5",
+         "execute Atualizar Seq. Arquivos, item Movimento Diário Conta Bancária, mês 03", 3},
         {"EstornoDepositoRestituivelPassivo", "do-mes",
          "UPDATE PR_DEPOSRESTITU_EST SET CODIGO = NULL WHERE CODIGO = 1",
          "execute Atualizar Seq. Arquivos, item Depósitos e Valores Restituíveis do Passivo "

@@ -4,6 +4,7 @@
 
 #include "engine/codigos.h"
 #include "engine/layout.h"
+#include "modules/contabil/numeracao_tesouraria.h"
 
 namespace kavro::contabil {
 namespace {
@@ -52,7 +53,10 @@ const bool registrado = registrarLayout({
             DTRACO("dtDeposito", 10, "DTLAN"),
             V("vlDeposito", 16, "VALOR"),
             S("dsNotas", 250, "NOTAS"),
-            S("nrCaixaBanco", 9, "SEQ_BANCOCAIXA"),
+            // A paid-back deposit went through the cash (4) or a bank (5); a retention may have
+            // come in with no receipt order of its own.
+            numerado(S("nrCaixaBanco", 9, "SEQ_BANCOCAIXA"),
+                     origemMovimento("TIPO_DEPOSRESTITU", "4", "5")),
             Bruto("nrAnoCaixaBanco", exercicio),
             N("nrEmpenho", 9, doEmpenho("NEMPG")),
             N("nrAnoEmpenho", 4, doEmpenho("ANO_NEMPG")),

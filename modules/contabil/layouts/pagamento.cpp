@@ -4,6 +4,7 @@
 #include "engine/layout.h"
 #include "modules/contabil/consultas_empenho.h"
 #include "modules/contabil/numeracao_liquidacao.h"
+#include "modules/contabil/numeracao_tesouraria.h"
 
 #include <optional>
 #include <string>
@@ -43,7 +44,8 @@ const bool registrado = registrarLayout({
                numerado(N("nrLiquidacao", 9, "SEQLIQ"), liquidacaoPaga),
                N("nrAnoLiquidacao", 4, "ANOLIQ"), S("idPessoaLiquidacao", 7, "IDPESSOALIQ"),
                DTRACO("dtPagamento", 10, "DTLAN"), V("vlPagamento", 16, "VALOR"),
-               N("nrMovimentoCaixaBanco", 10, daMovimentacao("SEQ_CAIXABANCO")),
+               numerado(N("nrMovimentoCaixaBanco", 10, daMovimentacao("SEQ_CAIXABANCO")),
+                        origemMovimento("TIPOOPER", "1", "2")),
                N("nrAnoMovimentoCaixaBanco", 4, daMovimentacao("ANO_CAIXABANCO")),
                Bruto("tpDocumentoResponsavel", "TIPODOCRESP"),
                S("nrDocumentoResponsavel", 15, "DOCRESP")},

@@ -3,6 +3,7 @@
 
 #include "engine/layout.h"
 #include "modules/contabil/consultas_empenho.h"
+#include "modules/contabil/numeracao_tesouraria.h"
 
 namespace kavro::contabil {
 namespace {
@@ -22,7 +23,8 @@ const bool registrado = registrarLayout({
                S("idPessoaOrigemDestino", 7, "IDPESSOA_ORIGDEST"), S("tpOperacao", 1, "TIPOOPER"),
                S("tpFluxo", 1, "TIPOFLUXO"), S("tpNatureza", 1, "TIPONATUR"),
                V("vlTransferencia", 16, "VALOR"), DTRACO("dtTransferencia", 10, "DTLAN"),
-               N("nrMovimentoCaixaBanco", 10, "SEQ_CAIXABANCO"),
+               numerado(N("nrMovimentoCaixaBanco", 10, "SEQ_CAIXABANCO"),
+                        origemMovimento("TIPOOPER", "1", "2")),
                Bruto("nrAnoMovimentoCaixaBanco", exercicio)},
 });
 
