@@ -7,12 +7,14 @@
 #include "engine/campo.h"
 
 #include <string>
+#include <vector>
 
 namespace kavro::contabil {
 
-// 'colunaTipo' holds the row's kind: 'tipoCaixa' went through the cash, 'tipoBanco' through a
-// bank account; any other kind moved neither and carries no movement number.
-engine::OrigemPorLinha origemMovimento(std::string colunaTipo, std::string tipoCaixa,
-                                       std::string tipoBanco);
+// 'colunaTipo' holds the row's kind: one of 'tiposCaixa' went through the cash, one of
+// 'tiposBanco' through a bank account; any other kind moved neither and carries no movement
+// number.
+engine::OrigemPorLinha origemMovimento(std::string colunaTipo, std::vector<std::string> tiposCaixa,
+                                       std::vector<std::string> tiposBanco);
 
 } // namespace kavro::contabil

@@ -56,7 +56,7 @@ const bool registrado = registrarLayout({
             // A paid-back deposit went through the cash (4) or a bank (5); a retention may have
             // come in with no receipt order of its own.
             numerado(S("nrCaixaBanco", 9, "SEQ_BANCOCAIXA"),
-                     origemMovimento("TIPO_DEPOSRESTITU", "4", "5")),
+                     origemMovimento("TIPO_DEPOSRESTITU", {"4"}, {"5"})),
             Bruto("nrAnoCaixaBanco", exercicio),
             N("nrEmpenho", 9, doEmpenho("NEMPG")),
             N("nrAnoEmpenho", 4, doEmpenho("ANO_NEMPG")),

@@ -3,6 +3,7 @@
 
 #include "engine/codigos.h"
 #include "engine/layout.h"
+#include "modules/contabil/numeracao_tesouraria.h"
 
 namespace kavro::contabil {
 namespace {
@@ -40,7 +41,9 @@ const bool registrado = registrarLayout({
             DTRACO("dtMovimento", 10, "DTLAN"),
             V("vlMovimento", 16, "VALOR"),
             S("dsNotas", 250, "NOTAS"),
-            S("nrCaixaBanco", 9, "SEQ_BANCOCAIXA"),
+            // Receipts (4, 5) and payments (1, 2) went through the cash or a bank account.
+            numerado(S("nrCaixaBanco", 9, "SEQ_BANCOCAIXA"),
+                     origemMovimento("TIPOMOV", {"1", "4"}, {"2", "5"})),
             Bruto("nrAnoCaixaBanco", exercicio),
             N("nrEmpenho", 9, doEmpenho("NEMPG")),
             N("nrAnoEmpenho", 4, doEmpenho("ANO_NEMPG")),

@@ -45,7 +45,7 @@ const bool registrado = registrarLayout({
                N("nrAnoLiquidacao", 4, "ANOLIQ"), S("idPessoaLiquidacao", 7, "IDPESSOALIQ"),
                DTRACO("dtPagamento", 10, "DTLAN"), V("vlPagamento", 16, "VALOR"),
                numerado(N("nrMovimentoCaixaBanco", 10, daMovimentacao("SEQ_CAIXABANCO")),
-                        origemMovimento("TIPOOPER", "1", "2")),
+                        origemMovimento("TIPOOPER", {"1"}, {"2"})),
                N("nrAnoMovimentoCaixaBanco", 4, daMovimentacao("ANO_CAIXABANCO")),
                Bruto("tpDocumentoResponsavel", "TIPODOCRESP"),
                S("nrDocumentoResponsavel", 15, "DOCRESP")},

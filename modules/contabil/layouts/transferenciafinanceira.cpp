@@ -24,7 +24,7 @@ const bool registrado = registrarLayout({
                S("tpFluxo", 1, "TIPOFLUXO"), S("tpNatureza", 1, "TIPONATUR"),
                V("vlTransferencia", 16, "VALOR"), DTRACO("dtTransferencia", 10, "DTLAN"),
                numerado(N("nrMovimentoCaixaBanco", 10, "SEQ_CAIXABANCO"),
-                        origemMovimento("TIPOOPER", "1", "2")),
+                        origemMovimento("TIPOOPER", {"1"}, {"2"})),
                Bruto("nrAnoMovimentoCaixaBanco", exercicio)},
 });
 
