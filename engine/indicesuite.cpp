@@ -9,8 +9,12 @@ const std::vector<IndiceNecessario>& indicesNecessarios() {
     static const std::vector<IndiceNecessario> indices = {
         {"DESPES", {"DATAE"}, "empenhos do mês"},
         {"DESPES", {"FICHA"}, "empenhos de uma dotação"},
+        {"DESPES", {"PKEMP"}, "empenho de uma liquidação"},
+        {"DESPES", {"PK_DESPES"}, "empenho que um dado complementar completa"},
+        {"DESDIS", {"FICHA"}, "dotação de um empenho"},
         {"VIEWLIQ", {"DATAE"}, "liquidações do mês"},
         {"VIEWLIQ", {"PKEMP", "NUMSUB"}, "liquidações de um empenho"},
+        {"VIEWLIQ", {"IDSOLIC"}, "liquidação de uma solicitação de adiantamento"},
         {"VIEWLIQ_DOCFISCAL", {"PKEMP", "NUMSUB"}, "documentos fiscais de uma liquidação"},
         {"NOTA", {"PKEMP", "NUMSUB"}, "notas de uma liquidação"},
         {"PR_PAGAMENTOS", {"PKEMP", "NUMSUB"}, "pagamentos de uma liquidação"},
@@ -19,6 +23,8 @@ const std::vector<IndiceNecessario>& indicesNecessarios() {
         {"CONDIA_TCE", {"DATAE"}, "lançamentos contábeis do mês"},
         {"PR_DIARIOCONTABILIDADE", {"IDPESSOA", "ANO", "MES"}, "numeração do diário do mês"},
         {"PR_MOVIMENTODIARIOBANCO", {"IDPESSOA", "ANO", "MES"}, "movimentos bancários do mês"},
+        {"PR_MOVIMENTODIARIOBANCO", {"ORDCAIREG"}, "movimento bancário de um lançamento"},
+        {"PR_MOVIMENTODIARIOBANCOEST", {"ORDCAIREG"}, "estorno bancário de um lançamento"},
         {"PR_MOVIMENTODIARIOCAIXA", {"IDPESSOA", "ANO", "MES"}, "movimentos de caixa do mês"},
     };
     return indices;

@@ -5,9 +5,12 @@
 
 namespace kavro::contabil {
 
-// `P` the commitment row, `D` its allocation, `E` the allocation's entity.
+// `P` the commitment row, `D` its allocation, `E` the allocation's entity. Read with
+// kEmpenhoDoMes: the month's date range drives the join. "P.FICHA + 0" keeps the server from
+// reading the commitments allocation by allocation, which would combine the month's date index
+// with the allocation's for every allocation of the municipality.
 inline constexpr const char* kEmpenhoFichaEntidade =
-    " FROM DESPES P INNER JOIN DESDIS D ON D.FICHA = P.FICHA"
+    " FROM DESPES P INNER JOIN DESDIS D ON D.FICHA = P.FICHA + 0"
     " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA";
 
 // A budget commitment.
@@ -22,10 +25,13 @@ inline constexpr const char* kOrcamentarioOuResto =
 inline constexpr const char* kEmpenhoDoMes =
     " E.CODAUDESP = :ENTIDADE AND P.DATAE BETWEEN :INICIO_MES AND :FIM_MES";
 
-// `L` a settlement (or its reversal) with its commitment, allocation and entity.
+// `L` a settlement (or its reversal) with its commitment, allocation and entity. Read with
+// kLiquidacaoDoMes: the month's settlements drive the join; "+ 0" on the outer keys keeps the
+// server from reaching them commitment by commitment (the month's date index combined with the
+// commitment's key for every commitment of the year).
 inline constexpr const char* kLiquidacaoEmpenho =
-    " FROM VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP"
-    " INNER JOIN DESDIS D ON D.FICHA = P.FICHA"
+    " FROM VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP + 0"
+    " INNER JOIN DESDIS D ON D.FICHA = P.FICHA + 0"
     " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA";
 
 // The settlements of the run's entity dated in the run's month, budget or carried over.

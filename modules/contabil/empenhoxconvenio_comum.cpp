@@ -6,7 +6,8 @@ std::string convenios(const char* filtro) {
     return std::string("SELECT P.NEMPG, EXTRACT(YEAR FROM P.DATAE) AS ANOEMP, C.CONVENIO,"
                        " C.ANO AS ANO_CONVENIO, C.PR_CODSIT"
                        " FROM DESPES P INNER JOIN CADCONV C ON C.CONVENIO = P.CONVENIO"
-                       " INNER JOIN DESDIS D ON D.FICHA = P.FICHA"
+                       // the month's commitments drive (see kEmpenhoFichaEntidade)
+                       " INNER JOIN DESDIS D ON D.FICHA = P.FICHA + 0"
                        " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA"
                        " INNER JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO"
                        "  AND V.VINCODIGO = C.VINCODIGO"

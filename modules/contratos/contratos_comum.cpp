@@ -26,7 +26,9 @@ std::string aditivosDoMes() {
            " FROM CONTRATOSADITAMENTO D INNER JOIN CONTRATOS A ON A.CODIGO = D.CONTRATO"
            " INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.CODAUDESP = :ENTIDADE"
            " LEFT JOIN DESFOR F ON F.CODIF = A.CODIF"
-           " WHERE D.DTLAN BETWEEN :INICIO_MES AND :FIM_MES)";
+           // "+ 0": the additives are read contract by contract through their key; the
+           // month's date index combined with it would be rebuilt for every contract.
+           " WHERE D.DTLAN + 0 BETWEEN :INICIO_MES AND :FIM_MES)";
 }
 
 std::vector<Campo> identificacaoContrato(bool comEntidade) {

@@ -79,8 +79,7 @@ TEST(Layouts, TheSchemaCheckNamesAPlantedWrongColumnQueryOrMark) {
 
 // No query of the catalogue reads a large table again, or rebuilds a combined index bitmap,
 // for every row of the outer side of a join, unless its declaration says why that is fine.
-// Off until the commitment, settlement, treasury and planning queries it names are rewritten.
-TEST(Layouts, DISABLED_NoQueryLoopsOverALargeTableOrACombinedIndex) {
+TEST(Layouts, NoQueryLoopsOverALargeTableOrACombinedIndex) {
     test::TestDatabase database;
     auto tx = database.connection()->begin(db::TxMode::SnapshotReadOnly);
     for (auto tipo : {catalogo::TipoRemessa::Mensal, catalogo::TipoRemessa::Abertura,

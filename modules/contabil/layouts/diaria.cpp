@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "modules/cadastros/campos_cadastros.h"
 #include "modules/cadastros/leiato_diarias.h"
+#include "modules/contabil/consultas_empenho.h"
 #include "modules/contabil/numeracao_liquidacao.h"
 #include "shell/util_texto.h"
 
@@ -85,83 +86,60 @@ void Diaria_MSG(const Registro& r, Achados& achados) {
                           resolver);
 }
 
-#define ATO_CONCESSAO(L)                                                                           \
-    "(SELECT MIN(K.NUMDOC) FROM VIEWLIQ_DOCFISCAL K WHERE K.PKEMP = " L ".PKEMP AND K.NUMSUB = " L \
-    ".NUMSUB AND K.TIPODOC = '23')"
-#define NOVO_ADIANTAMENTO "(SELECT FIRST 1 G.VALOR FROM GETNOVOADIANTAMENTO G)"
-// The legs of the request, first to last.
-#define PERNA(COLUNA, ORDEM)                                                                       \
-    "(SELECT FIRST 1 V." COLUNA                                                                    \
-    " FROM ADIANT_SOLIC_VIAGEM V WHERE V.IDSOLIC = A.IDSOLIC ORDER BY "                            \
-    "V.DTSAIDA " ORDEM ", V.IDVIAGEM " ORDEM ")"
+// The act that granted the allowance of settlement 'l'.
+std::string atoConcessao(const char* l) {
+    return std::string("(SELECT MIN(K.NUMDOC) FROM VIEWLIQ_DOCFISCAL K WHERE K.PKEMP = ") + l +
+           ".PKEMP AND K.NUMSUB = " + l + ".NUMSUB AND K.TIPODOC = '23')";
+}
 
-constexpr const char* kConsulta =
+constexpr const char* kNovoAdiantamento = "(SELECT FIRST 1 G.VALOR FROM GETNOVOADIANTAMENTO G)";
+
+// A column of the request's first or last leg ('ordem' "ASC" or "DESC").
+std::string perna(const char* coluna, const char* ordem) {
+    return std::string("(SELECT FIRST 1 V.") + coluna +
+           " FROM ADIANT_SOLIC_VIAGEM V WHERE V.IDSOLIC = A.IDSOLIC ORDER BY V.DTSAIDA " + ordem +
+           ", V.IDVIAGEM " + ordem + ")";
+}
+
+const std::string kConsulta =
     // The settlements of budget commitments with their allowance details.
-    "SELECT L.LIQSEQ_ORDCRONOL AS SEQ, EXTRACT(YEAR FROM P.DATAE) AS ANO,"
-    " T.DT_SAIDA AS DTINICIO, T.DT_CHEGADA AS DTFIM, T.QTD AS QUANTIDADE, T.VLR_UNI,"
-    " T.VLR_TOTAL, T.UF, T.CODCIDADE AS IBGE, CAST(SUBSTRING(T.MOTIVO FROM 1 FOR 250) AS"
-    " VARCHAR(250)) AS OBJETIVO, " ATO_CONCESSAO(
-        "L") " AS ATOCONC, P.NEMPG, L.NUMSUB, EXTRACT(MONTH FROM L.DATAE) AS MES_LIQ"
-             " FROM VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP"
-             " INNER JOIN DESDIS D ON D.FICHA = P.FICHA INNER JOIN TABEMPRESA E ON E.EMPRESA = "
-             "D.EMPRESA"
-             " INNER JOIN TCMCE_DIARIA T ON T.PKEMP = L.PKEMP AND T.NUMSUB = L.NUMSUB"
-             " WHERE COALESCE(" NOVO_ADIANTAMENTO ", 'N') <> 'S' AND E.CODAUDESP = :ENTIDADE"
-             " AND L.DATAE BETWEEN :INICIO_MES AND :FIM_MES AND L.VADEM > 0 AND D.EXTRA = 'N'"
-             // The advance requests for allowances of the month, each with its settlement.
-             " UNION ALL SELECT L.LIQSEQ_ORDCRONOL, EXTRACT(YEAR FROM P.DATAE),"
-             " (SELECT MIN(V.DTSAIDA) FROM ADIANT_SOLIC_VIAGEM V WHERE V.IDSOLIC = A.IDSOLIC),"
-             " (SELECT MAX(V.DTCHEGADA) FROM ADIANT_SOLIC_VIAGEM V WHERE V.IDSOLIC = A.IDSOLIC),"
-             " COALESCE((SELECT SUM(S.QUANT) FROM ADIANT_SOLIC_DESPESA S WHERE S.IDSOLIC = "
-             "A.IDSOLIC), 0),"
-             // The allowance type's value where the suite prices expenses by type, else the amount
-             // released for the request.
-             " CASE WHEN EXISTS (SELECT 1 FROM ADIANT_SOLIC_DESPESA S WHERE S.IDDIAVLR IS NOT NULL)"
-             " THEN COALESCE((SELECT FIRST 1 DT.VALOR FROM ADIANT_SOLIC_DESPESA S"
-             " INNER JOIN DIARIA_VALOR DV ON DV.IDDIAVLR = S.IDDIAVLR"
-             " INNER JOIN DIARIA_TIPO DT ON DT.IDDIATIPO = DV.IDDIATIPO WHERE S.IDSOLIC = "
-             "A.IDSOLIC), 0)"
-             " ELSE A.VALORLIBERADO END,"
-             " COALESCE((SELECT SUM(S.VLRLIBER) FROM ADIANT_SOLIC_DESPESA S WHERE S.IDSOLIC ="
-             " A.IDSOLIC), 0), " PERNA(
-                 "UFDESTINO",
-                 "ASC") ","
-                        " (SELECT FIRST 1 M.CODIGO FROM TABMUNICIPIO M WHERE M.NOMECIDADE = " PERNA(
-                            "DESTINO",
-                            "DESC") " AND M.UF = " PERNA("UFDESTINO",
-                                                         "DESC") "),"
-                                                                 " CAST(SUBSTRING(A.FINALIDADE "
-                                                                 "FROM 1 FOR 250) AS "
-                                                                 "VARCHAR(250)), " ATO_CONCESSAO(
-                                                                     "L") ","
-                                                                          " P.NEMPG, A.NUMSUB, "
-                                                                          "EXTRACT(MONTH FROM "
-                                                                          "L.DATAE)"
-                                                                          " FROM "
-                                                                          "ADIANT_SOLICITACAO A"
-                                                                          " LEFT JOIN VIEWLIQ L ON "
-                                                                          "L.IDSOLIC = A.IDSOLIC "
-                                                                          "AND L.VADEM > 0"
-                                                                          " LEFT JOIN DESPES P ON "
-                                                                          "P.PKEMP = L.PKEMP LEFT "
-                                                                          "JOIN DESDIS D ON "
-                                                                          "D.FICHA = P.FICHA"
-                                                                          " LEFT JOIN TABEMPRESA E "
-                                                                          "ON E.EMPRESA = D.EMPRESA"
-                                                                          " WHERE "
-                                                                          "COALESCE"
-                                                                          "(" NOVO_ADIANTAMENTO
-                                                                          ", 'N') = 'S' AND "
-                                                                          "E.CODAUDESP = :ENTIDADE"
-                                                                          " AND A.TIPOSOLIC IN "
-                                                                          "('DM', 'DS') AND "
-                                                                          "A.DATASOLIC BETWEEN "
-                                                                          ":INICIO_MES AND :FIM_MES"
-                                                                          " ORDER BY 12, 13";
-
-#undef ATO_CONCESSAO
-#undef NOVO_ADIANTAMENTO
-#undef PERNA
+    std::string("SELECT L.LIQSEQ_ORDCRONOL AS SEQ, EXTRACT(YEAR FROM P.DATAE) AS ANO,"
+                " T.DT_SAIDA AS DTINICIO, T.DT_CHEGADA AS DTFIM, T.QTD AS QUANTIDADE, T.VLR_UNI,"
+                " T.VLR_TOTAL, T.UF, T.CODCIDADE AS IBGE, CAST(SUBSTRING(T.MOTIVO FROM 1 FOR 250)"
+                " AS VARCHAR(250)) AS OBJETIVO, ") +
+    atoConcessao("L") + " AS ATOCONC, P.NEMPG, L.NUMSUB, EXTRACT(MONTH FROM L.DATAE) AS MES_LIQ" +
+    kLiquidacaoEmpenho +
+    " INNER JOIN TCMCE_DIARIA T ON T.PKEMP = L.PKEMP AND T.NUMSUB = L.NUMSUB"
+    " WHERE COALESCE(" +
+    kNovoAdiantamento +
+    ", 'N') <> 'S' AND E.CODAUDESP = :ENTIDADE"
+    " AND L.DATAE BETWEEN :INICIO_MES AND :FIM_MES AND L.VADEM > 0 AND D.EXTRA = 'N'"
+    // The advance requests for allowances of the month, each with its settlement.
+    " UNION ALL SELECT L.LIQSEQ_ORDCRONOL, EXTRACT(YEAR FROM P.DATAE),"
+    " (SELECT MIN(V.DTSAIDA) FROM ADIANT_SOLIC_VIAGEM V WHERE V.IDSOLIC = A.IDSOLIC),"
+    " (SELECT MAX(V.DTCHEGADA) FROM ADIANT_SOLIC_VIAGEM V WHERE V.IDSOLIC = A.IDSOLIC),"
+    " COALESCE((SELECT SUM(S.QUANT) FROM ADIANT_SOLIC_DESPESA S WHERE S.IDSOLIC = A.IDSOLIC), 0),"
+    // The allowance type's value where the suite prices expenses by type, else the amount
+    // released for the request.
+    " CASE WHEN EXISTS (SELECT 1 FROM ADIANT_SOLIC_DESPESA S WHERE S.IDDIAVLR IS NOT NULL)"
+    " THEN COALESCE((SELECT FIRST 1 DT.VALOR FROM ADIANT_SOLIC_DESPESA S"
+    " INNER JOIN DIARIA_VALOR DV ON DV.IDDIAVLR = S.IDDIAVLR"
+    " INNER JOIN DIARIA_TIPO DT ON DT.IDDIATIPO = DV.IDDIATIPO WHERE S.IDSOLIC = A.IDSOLIC), 0)"
+    " ELSE A.VALORLIBERADO END,"
+    " COALESCE((SELECT SUM(S.VLRLIBER) FROM ADIANT_SOLIC_DESPESA S WHERE S.IDSOLIC ="
+    " A.IDSOLIC), 0), " +
+    perna("UFDESTINO", "ASC") +
+    ", (SELECT FIRST 1 M.CODIGO FROM TABMUNICIPIO M WHERE M.NOMECIDADE = " +
+    perna("DESTINO", "DESC") + " AND M.UF = " + perna("UFDESTINO", "DESC") +
+    "), CAST(SUBSTRING(A.FINALIDADE FROM 1 FOR 250) AS VARCHAR(250)), " + atoConcessao("L") +
+    ", P.NEMPG, A.NUMSUB, EXTRACT(MONTH FROM L.DATAE)"
+    // A request's settlement through the settlements' index of requests (VIEWLIQ.IDSOLIC).
+    " FROM ADIANT_SOLICITACAO A LEFT JOIN VIEWLIQ L ON L.IDSOLIC = A.IDSOLIC AND L.VADEM > 0"
+    " LEFT JOIN DESPES P ON P.PKEMP = L.PKEMP LEFT JOIN DESDIS D ON D.FICHA = P.FICHA"
+    " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA WHERE COALESCE(" +
+    kNovoAdiantamento +
+    ", 'N') = 'S' AND E.CODAUDESP = :ENTIDADE AND A.TIPOSOLIC IN ('DM', 'DS')"
+    " AND A.DATASOLIC BETWEEN :INICIO_MES AND :FIM_MES ORDER BY 12, 13";
 
 const bool registrado = registrarLayout({
     .nome = "Diaria",

@@ -20,7 +20,9 @@ const bool registrado = registrarLayout({
                             " EXTRACT(MONTH FROM R.DATAE) AS MES_ORIG,"
                             " -L.VADEM AS VALIQ, P.NEMPG, L.NUMSUB,") +
                 numeradaNaJanela("R") + " AS ORIG_NA_JANELA" + kLiquidacaoEmpenho +
-                " INNER JOIN VIEWLIQ R ON R.PKEMP = L.PKEMP AND R.NUMSUB = L.NUMSUBA WHERE" +
+                // the reversed settlement through its key, from the month's reversals
+                " INNER JOIN VIEWLIQ R ON R.PKEMP = L.PKEMP + 0 AND R.NUMSUB = L.NUMSUBA + 0"
+                " WHERE" +
                 kLiquidacaoDoMes + " AND L.VADEM < 0 ORDER BY 1, L.PKEMP, L.NUMSUB",
     .campos = {codigoEntidade(),
                numerado(N("nrEstorno", 9, "SEQ"), atualizacao("Liquidação (Estorno)")),

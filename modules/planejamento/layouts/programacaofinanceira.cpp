@@ -44,14 +44,15 @@ std::string cronograma(int ordem, const char* operacao, const std::string& fonte
 
 // The journal's programming movements of the entity in the run month of the exercise:
 // 7.2.3.1.1.02 (operation 5) and 7.2.3.1.1.03 (operation 6), per source, as the absolute
-// balance.
+// balance. The entity's programming lines (IE 4) are few: read through their own index, the
+// date "+ 0" keeps the month's date index from being combined with it for each entity row.
 constexpr const char* kMovimentos =
     "SELECT 3, CASE WHEN A.BALCO STARTING WITH '7231102' THEN 5 ELSE 6 END,"
     " EXTRACT(MONTH FROM A.DATAE), A.VINCODIGO,"
     " ABS(SUM(COALESCE(A.DEBIT, 0)) - SUM(COALESCE(A.CREDI, 0)))"
     " FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG"
     " WHERE E.CODAUDESP = :ENTIDADE AND A.IE = 4"
-    " AND A.DATAE BETWEEN :INICIO_MES AND :FIM_MES"
+    " AND A.DATAE + 0 BETWEEN :INICIO_MES AND :FIM_MES"
     " AND (A.BALCO STARTING WITH '7231102' OR A.BALCO STARTING WITH '7231103')"
     " GROUP BY CASE WHEN A.BALCO STARTING WITH '7231102' THEN 5 ELSE 6 END,"
     " EXTRACT(MONTH FROM A.DATAE), A.VINCODIGO";

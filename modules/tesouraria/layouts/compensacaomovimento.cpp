@@ -48,24 +48,27 @@ OrigemNumero movimentoCompensado(const Registro& r) {
     return atualizacao("Movimento Diário Conta Bancária", "MES_NUMERO");
 }
 
+// Each line's movement is found through the line's key (ORDCAIREG); "IDPESSOA + 0" keeps the
+// server from combining that key with the entity's index, a bitmap of every movement of the
+// entity that it would rebuild for every bank line.
 const std::string kSql =
     "SELECT X.NUMERO, X.SEQ, X.DTCONCILIA, X.VALOR, X.NUMERADO_POR, X.MES_NUMERO FROM (" +
     ramo("E.CODORIG", "EXTRACT(MONTH FROM O.DTCONCILIA) + 1",
          "CASE WHEN COALESCE(O.DEBIT, 0) <> 0 THEN O.DEBIT ELSE O.CREDI END",
          "INNER JOIN PR_MOVIMENTODIARIOBANCOEST E ON E.ORDCAIREG = O.REG"
-         " AND E.IDPESSOA = :ENTIDADE",
+         " AND E.IDPESSOA + 0 = :ENTIDADE",
          std::string("NOT ") + kDesconto + " AND NOT " + kPagamentoDeposito, "E", "E.MES") +
     " UNION " +
     ramo("M.CODIGO", "EXTRACT(MONTH FROM O.DTCONCILIA)", kValorDaLinha,
          "INNER JOIN PR_MOVIMENTODIARIOBANCO M ON M.ORDCAIREG = O.REG"
-         " AND M.IDPESSOA = :ENTIDADE",
+         " AND M.IDPESSOA + 0 = :ENTIDADE",
          std::string("COALESCE(M.DESCONTO, 'N') <> 'S' AND NOT ") + kDesconto + " AND NOT " +
              kPagamentoDeposito,
          "M", "M.MES") +
     " UNION " +
     ramo("M.CODIGO", "EXTRACT(MONTH FROM O.DTCONCILIA)", kValorDaLinha,
          "INNER JOIN PR_MOVIMENTODIARIOBANCO M ON M.ORDCAIREG = O.REG"
-         " AND M.IDPESSOA = :ENTIDADE",
+         " AND M.IDPESSOA + 0 = :ENTIDADE",
          std::string("M.DESCONTO = 'S' AND TRIM(M.TIPOOPER) = '17' AND NOT ") + kDesconto +
              " AND " + kPagamentoDeposito,
          "M", "M.MES") +
@@ -73,7 +76,7 @@ const std::string kSql =
     ramo("M.CODIGO", "EXTRACT(MONTH FROM O.DTCONCILIA)",
          "ABS(CASE WHEN COALESCE(M.DEBIT, 0) <> 0 THEN M.DEBIT ELSE M.CREDI END)",
          "INNER JOIN PR_MOVIMENTODIARIOBANCO M ON M.ORDCAIREG = O.REG"
-         " AND M.IDPESSOA = :ENTIDADE",
+         " AND M.IDPESSOA + 0 = :ENTIDADE",
          std::string("M.DESCONTO = 'S' AND TRIM(M.TIPOOPER) <> '17' AND ") + kDesconto, "M",
          "M.MES") +
     ") X ORDER BY X.NUMERO, X.SEQ, X.DTCONCILIA";

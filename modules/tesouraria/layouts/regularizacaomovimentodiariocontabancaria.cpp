@@ -29,8 +29,10 @@ std::string ramo(const std::string& colunas, const char* juncao, const char* con
            " FROM ORDCAI O INNER JOIN DESCON A ON A.CONTA = O.CONTA"
            " INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA"
            " INNER JOIN DESCON_DETALHE T ON T.CONTA = O.CONTA AND T.CONTAD = O.CONTAD"
+           // the line's movement through the line's key: "+ 0" keeps the entity's index (every
+           // movement of the entity) from being combined with it for every line
            " INNER JOIN PR_MOVIMENTODIARIOBANCO M ON M.ORDCAIREG = O.REG"
-           " AND M.IDPESSOA = :ENTIDADE " +
+           " AND M.IDPESSOA + 0 = :ENTIDADE " +
            juncao +
            " WHERE Z.CODAUDESP = :ENTIDADE AND COALESCE(T.BALCO_KOLV, '') NOT LIKE '3111%'"
            " AND EXTRACT(YEAR FROM O.DTLAN) = :EXERCICIO"
