@@ -58,13 +58,15 @@ void empenhosEspeciais(db::Transaction& tx, int ano) {
         "INSERT INTO DESPES (PKEMP, PK_DESPES, FK_DESPES, PKEMPA, EMPRESA, FICHA, FK_DESDIS, NEMPG,"
         " DATAE, VADEM, SATUA, TPEM, CODIF, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO,"
         " SUBDESDOBRO, VINGRUPO, VINCODIGO, PRODU, ANO_RESTO) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?,"
-        " ?, ?, 'OR', 102, '3', '3', '90', '39', '01', '00', '01', '00001', ?, ?)");
+        " ?, ?, ?, 102, '3', '3', '90', '39', '01', '00', '01', '00001', ?, ?)");
     const std::string historico = s("ENFRENTAMENTO DE CALAMIDADE - CRÉDITO EXTRAORDINÁRIO");
     auto linha = [&](std::int64_t pk, db::Param vinculo, db::Param estornado, std::int64_t ficha,
                      std::int64_t nempg, db::Date data, std::int64_t centavos, std::int64_t saldo,
                      db::Param anoResto) {
+        // A reversal is a commitment of kind "AN", the kind the updater numbers as one.
+        const std::string tipo = centavos < 0 ? "AN" : "OR";
         empenho.execute({pk, pk, std::move(vinculo), std::move(estornado), ficha, ficha, nempg,
-                         data, db::Decimal(centavos, 2), db::Decimal(saldo, 2), historico,
+                         data, db::Decimal(centavos, 2), db::Decimal(saldo, 2), tipo, historico,
                          std::move(anoResto)});
     };
     linha(950000001, db::Null{}, db::Null{}, 9001, 8001, {ano, 3, 4}, 1500000, 1500000, db::Null{});

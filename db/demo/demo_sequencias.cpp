@@ -172,8 +172,10 @@ void preencherSequencias(const DemoContexto& ctx, int mesesComMovimento) {
     preencherAcoesNaoCorrelacionadas(tx, ctx);
     preencherDiarioFechamento(tx, ctx, mesesComMovimento);
 
+    // An INSS retention withheld from the first parcel of commitment 1 and kept on the deposit
+    // allocation: no cash or bank movement of its own.
     tx.execute("INSERT INTO RATEIO_PAGAMENTO (ID, EMPRESA, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, "
-               "FICHAREC) VALUES (1, 1, 1, 1, ?, 12.50, 'DESCONTO INSS', NULL)",
+               "FICHAREC) VALUES (1, 1, 1, 1, ?, 12.50, 'DESCONTO INSS', 903)",
                {db::Date{ctx.ano, 1, 20}});
     tx.commit();
 }

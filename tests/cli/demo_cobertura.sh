@@ -21,6 +21,13 @@ for mes in 01 02 03 04 05 06 07 08 09 10 11 12; do
     "$cli" gerar --ini "$ini" --entidade 001 --mes $mes --remessa mensal \
         --saida "$dir/saida/$mes" >"$dir/out" 2>&1
     [ $? -le 1 ] || { cat "$dir/out"; falha "gerar $mes"; }
+    # After the updater's twelve months no row waits for a number of the updater or a window,
+    # but June's collection reversal that lost its collection (the demo's case of that finding).
+    if grep -E '^  execute ' "$dir/out" |
+        grep -v 'item Diário de Arrecadação (Estorno), mês 06' >"$dir/pendentes"; then
+        cat "$dir/out"
+        falha "gerar $mes: registros sem número"
+    fi
 done
 "$cli" gerar --ini "$ini" --entidade 001 --mes 01 --remessa abertura \
     --arquivos "$(paste -sd, "$dir/esperados")" --saida "$dir/saida/abertura" >"$dir/out" 2>&1

@@ -97,10 +97,6 @@ const std::vector<Numerado>& numerados() {
          "UPDATE PR_BAIXADIVIDA SET CODIGO = NULL WHERE CODIGO = (SELECT MIN(CODIGO) FROM "
          "PR_BAIXADIVIDA WHERE MES = '03')",
          "execute Atualizar Seq. Arquivos, item Baixa de Dívida Fundada, mês 03", 0},
-        // A write-off paid from a bank account carries the movement's number; one of kind 5
-        // was not paid through the treasury and is written without one.
-        {"BaixaDivida", "envio", "UPDATE PR_BAIXADIVIDA SET SEQ_CAIXABANCO = NULL WHERE CODIGO = 7",
-         "execute Atualizar Seq. Arquivos, item Movimento Diário Conta Bancária, mês 03", 2},
         {"EstornoBaixaDivida", "envio",
          "UPDATE PR_ESTORNOBAIXADIVIDA SET CODBAIXA = 0 WHERE CODIGO = (SELECT MIN(CODIGO) FROM "
          "PR_ESTORNOBAIXADIVIDA WHERE MES = '03')",
@@ -109,10 +105,6 @@ const std::vector<Numerado>& numerados() {
          "UPDATE PR_INGRESSOATUALIZACAODIVIDA SET CODIGO = NULL WHERE CODIGO = (SELECT MIN(CODIGO) "
          "FROM PR_INGRESSOATUALIZACAODIVIDA WHERE MES = '03')",
          "execute Atualizar Seq. Arquivos, item Ingresso e Atualização da Dívida, mês 03", 0},
-        {"IngressoAtualizacaoDivida", "envio",
-         "UPDATE PR_INGRESSOATUALIZACAODIVIDA SET TIPOOPER = '1', SEQ_BANCOCAIXA = '0' WHERE "
-         "CODIGO = 2",
-         "execute Atualizar Seq. Arquivos, item Movimento Diário Caixa, mês 03", 2},
         {"EstornoIngressoAtualizacaoDivida", "envio",
          "UPDATE PR_INGRESSODIVIDA_ESTORNO SET CODIGO = NULL WHERE CODIGO = (SELECT MIN(CODIGO) "
          "FROM PR_INGRESSODIVIDA_ESTORNO WHERE MES = '03')",

@@ -4,7 +4,6 @@
 #include "engine/codigos.h"
 #include "engine/layout.h"
 #include "modules/contabil/divida_movimentos.h"
-#include "modules/contabil/numeracao_tesouraria.h"
 
 namespace kavro::layouts {
 namespace {
@@ -27,9 +26,7 @@ const bool registrado = registrarLayout({
             DTRACO("dtBaixa", 10, "DTLAN"),
             S("tpOperacao", 2, "TIPOOPER"),
             V("vlBaixa", 16, "VALOR"),
-            // A write-off of kind 5 was not paid through the treasury.
-            numerado(S("nrMovimentoCaixaBanco", 9, "SEQ_CAIXABANCO"),
-                     contabil::origemMovimento("TIPOOPER", {"1"}, {"2"})),
+            S("nrMovimentoCaixaBanco", 9, "SEQ_CAIXABANCO"),
             S("nrAnoMovimentoCaixaBanco", 4, "ANO_CAIXABANCO"),
             S("nrParcelas", 4, "QTDEPARCS"),
             camposConta("BALCO"),

@@ -4,7 +4,6 @@
 #include "engine/codigos.h"
 #include "engine/layout.h"
 #include "modules/contabil/divida_movimentos.h"
-#include "modules/contabil/numeracao_tesouraria.h"
 
 namespace kavro::layouts {
 namespace {
@@ -27,9 +26,7 @@ const bool registrado = registrarLayout({
             DTRACO("dtIngresso", 10, "DTLAN"),
             S("tpOperacao", 2, "TIPOOPER"),
             V("vlIngresso", 16, "VALOR"),
-            // Only an income (kinds 1 and 2) came in through the treasury.
-            numerado(S("nrMovimentoBancoCaixa", 9, "SEQ_BANCOCAIXA"),
-                     contabil::origemMovimento("TIPOOPER", {"1"}, {"2"})),
+            S("nrMovimentoBancoCaixa", 9, "SEQ_BANCOCAIXA"),
             S("nrAnoMovimentoBancoCaixa", 9, "ANO_BANCOCAIXA"),
             S("nrParcelas", 4, "PARCREC"),
             camposConta("BALCO"),
