@@ -20,6 +20,17 @@ const QStringList& nomesDosMeses() {
     return meses;
 }
 
+namespace {
+
+// The whole names show: the list is never narrower than its longest entry (the window
+// widens for it rather than cut it).
+void mostrarInteiras(QComboBox* combo) {
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setMinimumWidth(combo->sizeHint().width());
+}
+
+} // namespace
+
 bool preencherEntidades(QComboBox* combo, const Entidades& entidades) {
     const QSignalBlocker b(combo);
     combo->clear();
@@ -31,11 +42,13 @@ bool preencherEntidades(QComboBox* combo, const Entidades& entidades) {
                                                "cadastro. \r Verifique em Parâmetros, Config. "
                                                "da Entidade!"),
                             QStringLiteral("Atenção"));
+            mostrarInteiras(combo);
             return false;
         }
         combo->addItem(QString::fromStdString(e.numero()) + " - " + fromCp1252(e.nome).toUpper(),
                        e.empresa);
     }
+    mostrarInteiras(combo);
     return true;
 }
 

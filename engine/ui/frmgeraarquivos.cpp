@@ -14,6 +14,7 @@
 #include "shell/cp1252.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/colunasfluidas.h"
 #include "shell/ui/frmaguarde.h"
 #include "shell/ui/grade.h"
 #include "shell/ui/tabulacao.h"
@@ -39,9 +40,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -116,7 +119,16 @@ TFrmGeraArquivos::TFrmGeraArquivos(TDM& dm, const RegistroLayouts& layouts, QWid
     paginas_->addWidget(sql_);
     auto* l = new QVBoxLayout(this);
     l->addWidget(paginas_);
-    resize(1000, 680);
+    // Wide enough for the longest file caption of the choice, within the screen (a small
+    // screen scrolls the longest sideways rather than lose the window's edge).
+    int largura = 1000;
+    const int bordas =
+        4 * l->contentsMargins().left() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 32;
+    for (const auto* colunas : findChildren<kavro::ui::ColunasFluidas*>())
+        largura = std::max(largura, colunas->minimumSizeHint().width() + bordas);
+    if (const QScreen* tela = screen())
+        largura = std::min(largura, std::max(1000, tela->availableSize().width()));
+    resize(largura, 680);
 }
 
 TFrmGeraArquivos::~TFrmGeraArquivos() = default;
@@ -281,17 +293,16 @@ QWidget* TFrmGeraArquivos::montarPaginaSelecao() {
     v->addWidget(titulo);
 
     auto* abas = new QTabWidget;
-    std::map<QString, QGridLayout*> grades;
-    std::map<QString, int> ocupadas;
+    // The modules side by side as far as the width allows, the others below: the page scrolls
+    // downwards, and no description is cut at the side.
+    std::map<QString, kavro::ui::ColunasFluidas*> grades;
     for (const char* nome : kAbas) {
         auto* area = new QScrollArea;
         area->setWidgetResizable(true);
-        auto* conteudo = new QWidget;
-        auto* grade = new QGridLayout(conteudo);
-        grade->setAlignment(Qt::AlignTop);
+        auto* conteudo = new kavro::ui::ColunasFluidas;
         area->setWidget(conteudo);
         abas->addTab(area, QString::fromUtf8(nome));
-        grades[QString::fromUtf8(nome)] = grade;
+        grades[QString::fromUtf8(nome)] = conteudo;
     }
     for (const auto& m : catalogo::modulos()) {
         const auto arquivos = catalogo::arquivosDoModulo(m.id);
@@ -324,8 +335,7 @@ QWidget* TFrmGeraArquivos::montarPaginaSelecao() {
             caixas_[std::string(a.nome)] = c;
         }
         const QString aba = grades.count(m.aba) ? m.aba : QString::fromUtf8(kAbas[0]);
-        const int n = ocupadas[aba]++;
-        grades[aba]->addWidget(caixaModulo, n / 2, n % 2, Qt::AlignTop);
+        grades[aba]->adicionar(caixaModulo);
     }
     v->addWidget(abas, 1);
 

@@ -46,9 +46,10 @@ const char* const kMeses[] = {"01 - Janeiro ", "02 - Fevereiro", "03 - Março ",
 enum class SemRotina { TransfEstorno, EstornoEmpenhoBens };
 using Entrada = std::variant<Item, SemRotina>;
 
+// The accounting group spans the window's width; the others stand in four columns below it.
 struct GrupoItens {
     const char* titulo;
-    int coluna;
+    int coluna; // 0: the accounting band; 1 to 4: a column below it
     std::vector<Entrada> entradas;
 };
 
@@ -69,14 +70,14 @@ const std::vector<GrupoItens>& gruposItens() {
          1,
          {I::CkIndicador, I::CkAcao, I::CkAcao_NCorr, I::CkMovimentoProgr}},
         {" MÓDULO TESOURARIA ",
-         1,
+         2,
          {I::CkDiario_Caixa, I::CkDiario_Banco, I::CkDiario_BancoEst, I::CkDiario_CaixaEst,
           I::CkConciliacao}},
         {" MÓDULO OBRAS ", 1, {I::CkIntervencao}},
-        {" MÓDULO PATRIMÔNIO ", 2, {I::CkMovBem, SemRotina::EstornoEmpenhoBens}},
-        {" MÓDULO CADASTROS", 2, {I::CkAutoriz}},
-        {" MÓDULO CONTROLE INTERNO ", 2, {I::CkConsComb}},
-        {" MÓDULO TRIBUTÁRIO", 2, {I::CkDiarioArrec, I::CkDiarioArrecEst}},
+        {" MÓDULO PATRIMÔNIO ", 3, {I::CkMovBem, SemRotina::EstornoEmpenhoBens}},
+        {" MÓDULO CADASTROS", 3, {I::CkAutoriz}},
+        {" MÓDULO CONTROLE INTERNO ", 4, {I::CkConsComb}},
+        {" MÓDULO TRIBUTÁRIO", 4, {I::CkDiarioArrec, I::CkDiarioArrecEst}},
     };
     return grupos;
 }
@@ -119,7 +120,7 @@ TFrmAtualizaViewliq::TFrmAtualizaViewliq(TDM& dm, QWidget* parent) : QDialog(par
     auto* atalho = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), this);
     connect(atalho, &QShortcut::activated, this,
             [this] { btMovPPA_->setVisible(btMovPPA_->isHidden()); });
-    resize(1150, 640);
+    resize(sizeHint());
 }
 
 TFrmAtualizaViewliq::~TFrmAtualizaViewliq() {
@@ -192,16 +193,18 @@ QWidget* TFrmAtualizaViewliq::montarPaginaPrincipal() {
 
 QWidget* TFrmAtualizaViewliq::montarItens() {
     auto* painel = new QWidget;
-    auto* colunas = new QHBoxLayout(painel);
-    colunas->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* coluna[3];
-    // The accounting column holds two boxes a row and the longest captions: it gets more room.
-    const int largura[3] = {3, 2, 2};
-    for (int i = 0; i < 3; ++i) {
+    auto* v = new QVBoxLayout(painel);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* colunas = new QHBoxLayout;
+    QVBoxLayout* coluna[5];
+    for (int i = 0; i < 5; ++i) {
         coluna[i] = new QVBoxLayout;
         coluna[i]->setAlignment(Qt::AlignTop);
-        colunas->addLayout(coluna[i], largura[i]);
+        if (i > 0) colunas->addLayout(coluna[i]);
     }
+    v->addLayout(coluna[0]);
+    v->addLayout(colunas);
+    v->addStretch();
     for (const GrupoItens& g : gruposItens()) {
         const QString titulo = QString::fromUtf8(g.titulo);
         auto* caixaGrupo = new QGroupBox(kavro::ui::legendaExibida(titulo));
@@ -209,11 +212,11 @@ QWidget* TFrmAtualizaViewliq::montarItens() {
         QFont fg = caixaGrupo->font();
         fg.setBold(true);
         caixaGrupo->setFont(fg);
-        // The bold title is wider than the boxes below it: the column never cuts it.
-        caixaGrupo->setMinimumWidth(QFontMetrics(fg).horizontalAdvance(caixaGrupo->title()) + 32);
+        // The group is as wide as its title and its boxes' whole captions (no fixed minimum,
+        // which would let the layout cut the captions).
         auto* grade = new QGridLayout(caixaGrupo);
-        // The accounting group is long: its boxes take two columns.
-        const int porLinha = g.coluna == 0 ? 2 : 1;
+        // The accounting group is long: its boxes take three columns.
+        const int porLinha = g.coluna == 0 ? 3 : 1;
         int visiveis = 0;
         for (const Entrada& e : g.entradas) {
             QCheckBox* c = nullptr;
@@ -234,7 +237,10 @@ QWidget* TFrmAtualizaViewliq::montarItens() {
                 c = new QCheckBox(QStringLiteral("Estorno dos Empenhos de Bens"), caixaGrupo);
                 ckEstEmpBens_ = c;
             }
-            c->setFont(font());
+            // The captions in the window's weight, under the group's bold title.
+            QFont fc = fg;
+            fc.setBold(false);
+            c->setFont(fc);
             // A routine that is not available is never offered; hidden boxes take no room.
             c->setVisible(disponivel);
             if (!disponivel) continue;

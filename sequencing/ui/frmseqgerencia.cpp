@@ -65,7 +65,9 @@ TFrmSeqGerencia::TFrmSeqGerencia(TDM& dm, QWidget* parent) : QDialog(parent), dm
     auto* filtros = new QGridLayout;
     cbEntidade_ = new QComboBox;
     filtros->addWidget(kavro::ui::rotulo(QStringLiteral("E&ntidade"), cbEntidade_), 0, 0);
-    cbEntidade_->setMinimumWidth(360);
+    // The whole entity name shows: the list widens to its longest name.
+    cbEntidade_->setMinimumContentsLength(30);
+    cbEntidade_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     filtros->addWidget(cbEntidade_, 0, 1);
     lbTrava_ = new QLabel;
     lbTrava_->setMinimumWidth(260);

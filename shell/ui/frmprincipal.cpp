@@ -85,13 +85,18 @@ TFrmPrincipalKAVRO::TFrmPrincipalKAVRO(TDM& dm, QWidget* parent) : QMainWindow(p
     faixa_ = faixa;
     ladoEsquerdo_ = new QWidget;
     ladoDireito_ = new QWidget;
-    for (QWidget* lado : {ladoEsquerdo_, ladoDireito_})
+    // A panel takes at most its width and gives it up when the window narrows (a fixed width
+    // would hold the window at its widest: from 1920 pixels it would not go back to 1366).
+    // The panels take the room first; the middle, what they leave.
+    for (QWidget* lado : {ladoEsquerdo_, ladoDireito_}) {
+        lado->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         lado->hide();
+    }
     auto* v = new QVBoxLayout;
     conteudo_ = v;
-    faixa->addWidget(ladoEsquerdo_);
+    faixa->addWidget(ladoEsquerdo_, 1000);
     faixa->addLayout(v, 1);
-    faixa->addWidget(ladoDireito_);
+    faixa->addWidget(ladoDireito_, 1000);
     auto* corpo = new QHBoxLayout;
     corpo->addWidget(paginas_);
     corpo->addWidget(areaCentral_, 1);
@@ -149,7 +154,7 @@ void TFrmPrincipalKAVRO::ajustarPaineis(int larguraInterna) {
                       std::max(conteudo_->minimumSize().width(), corpo);
     const int lado = std::min(larguraPainelLateral(width()), std::max(0, livre / 2));
     for (QWidget* painel : {ladoEsquerdo_, ladoDireito_}) {
-        painel->setFixedWidth(lado);
+        painel->setMaximumWidth(lado);
         painel->setVisible(lado > 0);
     }
 }

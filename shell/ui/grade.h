@@ -16,4 +16,9 @@ struct OpcoesGrade {
 
 void configurarGrade(QTableView& grade, const ModeloTabela& modelo, OpcoesGrade opcoes = {});
 
+// A grid whose columns are not declared (a QTableWidget's, a picker's): every column as wide
+// as its title and its widest cell, on one line, the last one filling the room left without
+// shrinking below its own. The view has its model and its columns.
+void ajustarColunasAoConteudo(QTableView& grade);
+
 } // namespace kavro::ui

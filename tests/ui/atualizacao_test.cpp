@@ -7,6 +7,7 @@
 #include "shell/ui/frmaguarde.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/ui/cortes.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -166,8 +167,10 @@ TEST_F(JanelaAtualizacao, AbreComEntidadesTravaEOpcoesDisponiveis) {
     EXPECT_TRUE(w->botaoMovPPA()->isVisible());
     EXPECT_TRUE(mensagens.vistas.empty());
     EXPECT_TRUE(relatorios.empty()); // no payment share to fix
+    // Every caption whole (no group narrower than its boxes), within a 1366x768 screen.
+    EXPECT_EQ(kavro::test::textosCortados(*w), QStringList());
     EXPECT_LE(w->width(), 1366);
-    EXPECT_LE(w->height(), 768);
+    EXPECT_LE(w->height(), 768 - 40);
 }
 
 TEST_F(JanelaAtualizacao, LiquidacaoNumeradaEMensagemFinal) {

@@ -4,19 +4,26 @@
 #include "engine/ui/frmvalidacao.h"
 #include "engine/ui/modeloarquivos.h"
 #include "engine/visualizadorlog.h"
+#include "tests/ui/cortes.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -88,6 +95,37 @@ TEST_F(GeradorJanela, AbreComEntidadesJaneiroEMensalMarcandoTudo) {
     EXPECT_TRUE(w->pastasAutomaticas()->isChecked());
     EXPECT_TRUE(w->botaoLog()->isHidden());
     EXPECT_TRUE(mensagens.vistas.empty());
+}
+
+// The file choice shows every file's whole caption, on every sheet, from the window's own
+// size on a 1366x768 screen to a wide screen: the sheets scroll downwards only; a wide window
+// puts the modules side by side.
+TEST_F(GeradorJanela, SelecaoMostraCadaLegendaInteira) {
+    // The width it opens with on a 1366x768 screen (the test's screen is smaller).
+    const QSize propria(1130, 680);
+    w->paginas()->setCurrentIndex(1);
+    auto* abas = w->paginas()->widget(1)->findChild<QTabWidget*>();
+    ASSERT_NE(abas, nullptr);
+    for (const QSize tamanho : {propria, QSize(1280, 700), QSize(1900, 1000)}) {
+        SCOPED_TRACE(tamanho.width());
+        w->resize(tamanho);
+        for (int i = 0; i < abas->count(); ++i) {
+            abas->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            auto* area = qobject_cast<QScrollArea*>(abas->widget(i));
+            ASSERT_NE(area, nullptr);
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                << abas->tabText(i).toStdString();
+            EXPECT_EQ(kavro::test::textosCortados(*area), QStringList())
+                << abas->tabText(i).toStdString();
+        }
+    }
+    // On a wide screen the first sheet's two modules stand side by side.
+    abas->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const auto caixas = abas->widget(0)->findChildren<QGroupBox*>();
+    ASSERT_GE(caixas.size(), 2);
+    EXPECT_EQ(caixas[0]->y(), caixas[1]->y());
 }
 
 TEST_F(GeradorJanela, EntidadeTipo2DesmarcaOsArquivosQueNaoLheCabem) {

@@ -69,6 +69,21 @@ TEST_F(JanelaInterna, SairFechaAJanelaInternaAntesDePerguntar) {
     EXPECT_TRUE(w.isVisible());
 }
 
+// A wide inner window on a wide screen: the main window narrows back to a smaller screen (the
+// side panels give up their room rather than hold it at its widest).
+TEST_F(JanelaInterna, JanelaLargaVoltaDe1920Para1366) {
+    w.show();
+    auto* janela = new QWidget;
+    janela->setMinimumWidth(1000);
+    w.abrirJanelaInterna(janela);
+    for (const int largura : {1920, 1366, 1920, 1366}) {
+        w.resize(largura, 740);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(w.width(), largura);
+        EXPECT_GE(janela->width(), 1000) << largura;
+    }
+}
+
 // Beyond 1024 pixels each side panel takes half of the extra width: the navigation and the
 // inner window keep their width and stay in the middle; up to 1024 there are no side panels.
 TEST_F(JanelaInterna, AlemDe1024PixelsANavegacaoEAJanelaInternaFicamNoCentro) {

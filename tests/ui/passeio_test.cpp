@@ -18,6 +18,7 @@
 #include "sequencing/ui/janelassequencia.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/ui/cortes.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QAbstractButton>
@@ -44,10 +45,13 @@ using kavro::test::SessaoTeste;
 
 namespace {
 
+// Names as long as a real municipality's, so that a list too narrow for them shows.
 void municipio(db::Connection& c) {
     c.execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'MUNIC\xCDPIO', '2024')");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO, CGC) VALUES "
-              "(1, 'PREFEITURA', '0001234', 1, '11.222.333/0001-81')");
+              "(1, 'PREFEITURA MUNICIPAL DE VILA ESPERAN\xC7"
+              "A DO SUL', '0001234', 1, "
+              "'11.222.333/0001-81')");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
               "(2, 'C\xC2MARA', '0005678', 2)");
 }
@@ -83,9 +87,10 @@ void registrarComoOPrograma(TFrmPrincipalKAVRO& principal, TDM& dm) {
 constexpr int kLarguraTela = 1366;
 constexpr int kAlturaTela = 768 - 40;
 
-// What a clerk would trip over in a window: larger than the screen, or no visible way out.
+// What a clerk would trip over in a window: larger than the screen, no visible way out, or
+// texts cut.
 QStringList tropecos(QWidget& janela) {
-    QStringList r;
+    QStringList r = kavro::test::textosCortados(janela);
     const QSize tamanho = janela.size().expandedTo(janela.minimumSizeHint());
     if (tamanho.width() > kLarguraTela || tamanho.height() > kAlturaTela)
         r << QStringLiteral("%1x%2 não cabe em 1366x768")

@@ -5,9 +5,9 @@
 #include "shell/db/dberror.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/grade.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +43,7 @@ QTableWidget* criarGrade(QWidget* pai, const QStringList& colunas) {
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setAlternatingRowColors(true);
-    g->horizontalHeader()->setStretchLastSection(true);
+    kavro::ui::ajustarColunasAoConteudo(*g);
     return g;
 }
 

@@ -4,9 +4,9 @@
 #include "shell/apperror.h"
 #include "shell/db/dberror.h"
 #include "shell/tdm.h"
+#include "shell/ui/grade.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,7 +26,7 @@ TFrmPesquisa::TFrmPesquisa(const QString& titulo, const QStringList& colunas, Pe
     lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
     lista_->setAlternatingRowColors(true);
-    lista_->horizontalHeader()->setStretchLastSection(true);
+    kavro::ui::ajustarColunasAoConteudo(*lista_);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(edFiltro_);
