@@ -23,6 +23,17 @@ struct DemoResultado {
     std::filesystem::path exercicio, anterior, pcasp;
 };
 
+// The size of a large municipality: about 1,000,000 journal lines, 96,000 commitments,
+// 197,000 settlements and 190,000 payments in the year.
+constexpr int kTamanhoGrande = 400;
+
+// Rows of a family at the demo's size: 'pequeno' at size 1 (the small demo the golden files
+// are made from) and 'porTamanho' more for every size above it, so that every family grows in
+// proportion to the size, each at the rate a large municipality has of it.
+inline int escalar(const DemoOptions& o, int pequeno, int porTamanho) {
+    return pequeno + porTamanho * (o.tamanho - 1);
+}
+
 // Fails (DemoError) when a database of the demo already exists: nothing is overwritten.
 DemoResultado criarDemo(const DemoOptions& opcoes);
 
