@@ -103,7 +103,7 @@ void preencherDiarioFechamento(db::Transaction& tx, const DemoContexto& ctx,
 // A realistic fault: a discount share of a payment without its revenue record.
 void preencherSequencias(const DemoContexto& ctx, int mesesComMovimento) {
     db::Transaction tx = ctx.conexao.begin();
-    const int fichas = 40 * ctx.opcoes.tamanho;
+    const int fichas = dotacoesDoOrcamento(ctx.opcoes);
     // The small demo's forty commitments a month, each settled once; above them, twenty more a
     // month for every size, each settled twice (40 x tamanho settlements a month in all).
     const int porMes = escalar(ctx.opcoes, 40, 20);
