@@ -13,9 +13,9 @@
 
 namespace kavro::bench {
 
-inline std::string consultaLiteral(const engine::Layout& layout,
+inline std::string consultaLiteral(const engine::Consulta& consulta,
                                    const engine::ContextoRemessa& ctx) {
-    const engine::SqlPosicional sql = layout.consulta.para(ctx);
+    const engine::SqlPosicional sql = consulta.para(ctx);
     std::string r;
     std::size_t p = 0;
     for (char ch : sql.texto) {
@@ -37,6 +37,11 @@ inline std::string consultaLiteral(const engine::Layout& layout,
         }
     }
     return r;
+}
+
+inline std::string consultaLiteral(const engine::Layout& layout,
+                                   const engine::ContextoRemessa& ctx) {
+    return consultaLiteral(layout.consulta, ctx);
 }
 
 } // namespace kavro::bench

@@ -1,6 +1,7 @@
 // The sent marks' cost: "LeiAto" over 20,000 acts with the marks, against the same run with
-// the marks switched off. Every run starts from a fresh copy of the same unmarked database, so
-// that neither pays for the other's row versions.
+// the marks switched off, and against that run followed by one bulk UPDATE marking the same
+// rows (the least a mark can cost: the floor). Every run starts from a fresh copy of the same
+// unmarked database, so that none pays for another's row versions.
 
 #include "bench/bench_comum.h"
 #include "db/suitedatabase.h"
@@ -34,7 +35,17 @@ public:
     bool ask(const QString&, bool d, const QString&) override { return d; }
 };
 
-double gerar(db::ConnectParams p, const fs::path& dir, bool marcar, long long& linhas) {
+// The rows "LeiAto" writes, marked by one statement: its query's own condition.
+constexpr const char* kMarcarEmMassa =
+    "UPDATE PR_LEIATO L SET L.ENVIADO_TCE = 'S'"
+    " WHERE COALESCE(NULLIF(TRIM(L.EXCLUIDO_SIMAM), ''), 'N') = 'N'"
+    " AND COALESCE(NULLIF(TRIM(L.ENVIADO_TCE), ''), 'N') <> 'S'";
+
+enum class Marcas { Desligadas, DoArquivo, EmMassaDepois };
+
+// Processor time of the run; 'marcadas' receives the rows marked once it is over.
+double gerar(db::ConnectParams p, const fs::path& dir, Marcas marcas, long long& linhas,
+             long long& marcadas) {
     const fs::path copia = dir / "COPIA.FDB";
     fs::copy_file(p.location, copia, fs::copy_options::overwrite_existing);
     p.location = copia.string();
@@ -43,15 +54,25 @@ double gerar(db::ConnectParams p, const fs::path& dir, bool marcar, long long& l
     engine::Sessao s;
     s.conexao = db::Connection::attach(p);
     s.exercicio = "2024";
-    s.marcarEnviados = marcar;
+    s.marcarEnviados = marcas == Marcas::DoArquivo;
     engine::TDmGerar g(s, progress, quiet);
     g.definirPasta(QString::fromStdString((dir / "saida").string()));
     g.definirContexto("0009101", 1, 1, catalogo::TipoRemessa::Mensal, 1);
     g.selecionar({"LeiAto"});
     const double t0 = cpu();
     g.executar();
+    if (marcas == Marcas::EmMassaDepois) {
+        db::Transaction tx = s.conexao->begin();
+        tx.execute(kMarcarEmMassa);
+        tx.commit();
+    }
     const double t = cpu() - t0;
     linhas = g.CdsArquivos().front().LINHAS;
+    {
+        auto q = s.conexao->query("SELECT COUNT(*) FROM PR_LEIATO WHERE ENVIADO_TCE = 'S'");
+        q.next();
+        marcadas = q.integer(0);
+    }
     s.conexao->close();
     return t;
 }
@@ -75,12 +96,16 @@ int main(int argc, char** argv) {
         c->close();
     }
     for (int round = 1; round <= 3; ++round) {
-        long long com = 0, sem = 0;
-        const double tSem = gerar(p, dir, false, sem);
-        const double tCom = gerar(p, dir, true, com);
-        std::printf("rodada %d: %lld atos com marcas %.3f s de CPU; %lld sem marcas %.3f s; razão "
-                    "%.2f\n",
-                    round, com, tCom, sem, tSem, tCom / tSem);
+        long long com = 0, sem = 0, massa = 0, mCom = 0, mSem = 0, mMassa = 0;
+        const double tSem = gerar(p, dir, Marcas::Desligadas, sem, mSem);
+        const double tCom = gerar(p, dir, Marcas::DoArquivo, com, mCom);
+        const double tMassa = gerar(p, dir, Marcas::EmMassaDepois, massa, mMassa);
+        std::printf("rodada %d: %lld atos com marcas %.3f s de CPU; %lld sem marcas %.3f s "
+                    "(razão %.2f); sem marcas + UPDATE em massa %.3f s (razão %.2f)\n",
+                    round, com, tCom, sem, tSem, tCom / tSem, tMassa, tCom / tMassa);
+        if (mCom != com || mMassa != massa || mSem != 0)
+            std::printf("  marcas divergentes: %lld pelo arquivo, %lld em massa, %lld desligadas\n",
+                        mCom, mMassa, mSem);
     }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);

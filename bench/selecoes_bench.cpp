@@ -170,9 +170,9 @@ void bancoDoMes(db::Connection& c, int linhas) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // 12 x tamanho journal lines in January (and 40 x tamanho settlements, which the journal
-    // does not read), and as many bank lines.
-    const int tamanho = argc > 1 ? std::atoi(argv[1]) : 8400;
+    // 12 + 210 x (tamanho - 1) journal lines in January (and 40 x tamanho settlements, which the
+    // journal does not read), and as many bank lines.
+    const int tamanho = argc > 1 ? std::atoi(argv[1]) : 480;
     const int linhasBanco = argc > 2 ? std::atoi(argv[2]) : 100000;
     const fs::path dir = bench::pastaNova("selecoes");
     db::ConnectParams p = bench::baseDoExercicio(dir);

@@ -5,6 +5,7 @@
 
 #include "shell/db/connection.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,24 @@ struct DemoResultado {
     std::filesystem::path ini;
     std::filesystem::path exercicio, anterior, pcasp;
 };
+
+// The size of a large municipality: about 1,000,000 journal lines, 96,000 commitments,
+// 197,000 settlements and 128,000 payments (the city hall's) in the year.
+constexpr int kTamanhoGrande = 400;
+
+// Rows of a family at the demo's size: 'pequeno' at size 1 (the small demo the golden files
+// are made from) and 'porTamanho' more for every size above it, so that every family grows in
+// proportion to the size, each at the rate a large municipality has of it.
+inline int escalar(const DemoOptions& o, int pequeno, int porTamanho) {
+    return pequeno + porTamanho * (o.tamanho - 1);
+}
+
+// The budget's appropriations numbered 1 to this: forty for every size, at most 7,999, since
+// the small demo's own appropriations of the tenders and of the special commitments are
+// numbered from 8001 (and the appropriation typed without a source follows the last one).
+inline int dotacoesDoOrcamento(const DemoOptions& o) {
+    return std::min(40 * o.tamanho, 7999);
+}
 
 // Fails (DemoError) when a database of the demo already exists: nothing is overwritten.
 DemoResultado criarDemo(const DemoOptions& opcoes);

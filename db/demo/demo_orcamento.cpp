@@ -52,7 +52,7 @@ void preencherOrcamento(const DemoContexto& ctx) {
         "PROJATIV, VINCODIGO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, COMPFR_STN, DOTAC, EXTRA) "
         "VALUES (?, ?, ?, ?, '001', '04', '122', ?, ?, '00001', '3', '3', '90', '39', '0000', ?, "
         "'N')");
-    const int fichas = 40 * ctx.opcoes.tamanho;
+    const int fichas = dotacoesDoOrcamento(ctx.opcoes);
     for (int f = 1; f <= fichas; ++f) {
         const Orgao& o = kOrgaos[f % std::size(kOrgaos)];
         const char* prog = o.poder[0] == '2' ? "0002" : kProgramas[f % 5][0];

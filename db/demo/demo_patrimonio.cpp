@@ -83,6 +83,15 @@ void preencherPatrimonio(const DemoContexto& ctx) {
                       db::Date{ano, mes, 10}, I{3}, std::to_string(3000 + mes),
                       std::string("1231101020000000000"), I{5}, std::string("C"),
                       db::Decimal(100 + mes % 3 * 100, 2), codigo, nada, nada, nada, nada});
+        // A larger municipality buys two more a month for every size above the small demo.
+        for (I k = 1; k <= escalar(ctx.opcoes, 0, 2); ++k) {
+            const I mais = 1000000 + mes * 10000 + k;
+            novo.execute({mais, t("MICROCOMPUTADOR"),
+                          t("MICROCOMPUTADOR COM MONITOR DE 22 POLEGADAS, TECLADO E MOUSE"),
+                          db::Date{ano, mes, 1 + static_cast<int>(k % 28)}, I{3},
+                          std::to_string(mais), std::string("1231101020000000000"), I{5},
+                          std::string("C"), db::Decimal(100, 2), mais, nada, nada, nada, nada});
+        }
     }
     novo.execute({I{201}, t("TERRENO URBANO"), t("TERRENO URBANO DE 450 M² PARA A NOVA CRECHE"),
                   db::Date{ano, 4, 22}, I{4}, std::string("4001"),

@@ -2,6 +2,7 @@
 
 #include "shell/cp1252.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,12 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
     auto estorno = tx.prepare("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, PRODU) VALUES (?, 2, "
                               "1, ?)");
     auto subordEstorno = tx.prepare("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (?, ?, 2)");
+    auto subordParcela = tx.prepare("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (?, ?, ?)");
+    auto parcelaDe =
+        tx.prepare("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PRODU) VALUES (?, ?, 1, ?)");
+    auto rateioDe = tx.prepare("INSERT INTO RATEIO_PAGAMENTO (ID, EMPRESA, PKEMP, NUMSUB, NEMPG, "
+                               "DTLAN, VALOR, CHEQN, CONTA, CONTAD, CHEQORDR) VALUES (?, 1, ?, ?, "
+                               "?, ?, ?, ?, 2, 1, ?)");
     const db::Null nada;
     I reg = 0, nlanc = 0, segundaAnterior = 0, pagoAnterior = 0;
     db::Decimal valorAnterior(0, 2);
@@ -114,6 +121,7 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
 
         // Payments of the month's first three budget commitments of the city hall.
         int pagos = 0;
+        std::vector<I> pagosDoMes;
         for (auto c = tx.query("SELECT FIRST 3 PKEMP, NEMPG, VADEM FROM DESPES WHERE EMPRESA = 1 "
                                "AND VADEM > 0 AND EXTRACT(MONTH FROM DATAE) = ? AND FICHA IN "
                                "(SELECT FICHA FROM DESDIS WHERE EMPRESA = 1 AND EXTRA = 'N') "
@@ -127,6 +135,7 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
                 pagoAnterior = pkemp;
                 valorAnterior = valor;
             }
+            pagosDoMes.push_back(pkemp);
             cheque.execute({chq, chq, valor, "CH " + std::to_string(chq)});
             subord.execute({chq, pkemp});
             parcela.execute({pkemp, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
@@ -135,6 +144,35 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
             linha.execute({++reg, I{2}, db::Date{ano, mes, 12 + pagos}, db::Decimal(0, 2), valor,
                            std::string("PAGAMENTO A FORNECEDOR"), "CH " + std::to_string(chq), nada,
                            nada, chq});
+        }
+
+        // Above the small demo, the month's other settlements of the city hall are paid by
+        // cheque on their own day: about 40 payments a month for every size.
+        const int outros = escalar(ctx.opcoes, 0, 40);
+        if (outros > 0) {
+            I k = 0;
+            for (auto c = tx.query("SELECT FIRST ? L.PKEMP, L.NUMSUB, D.NEMPG, L.VADEM, L.DATAE "
+                                   "FROM VIEWLIQ L JOIN DESPES D ON D.PKEMP = L.PKEMP WHERE "
+                                   "D.EMPRESA = 1 AND L.VADEM > 0 AND L.DATAE BETWEEN ? AND ? "
+                                   "ORDER BY L.PKEMP, L.NUMSUB",
+                                   {I{outros + 3}, db::Date{ano, mes, 1},
+                                    db::Date{ano, mes, db::Date::daysInMonth(ano, mes)}});
+                 c.next();) {
+                const I pkemp = c.integer(0), numsub = c.integer(1);
+                if (std::find(pagosDoMes.begin(), pagosDoMes.end(), pkemp) != pagosDoMes.end())
+                    continue;
+                if (k == outros) break;
+                const I chq = 10000000 + mes * 1000000 + ++k;
+                const db::Decimal valor = c.decimal(3);
+                const std::string numero = "CH " + std::to_string(chq);
+                cheque.execute({chq, chq, valor, numero});
+                subordParcela.execute({chq, pkemp, numsub});
+                parcelaDe.execute(
+                    {pkemp, numsub, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
+                rateioDe.execute({chq, pkemp, numsub, c.integer(2), c.date(4), valor, numero, chq});
+                linha.execute({++reg, I{2}, c.date(4), db::Decimal(0, 2), valor,
+                               std::string("PAGAMENTO A FORNECEDOR"), numero, nada, nada, chq});
+            }
         }
 
         // Between the banks, and from the cash to the bank.

@@ -80,7 +80,8 @@ void preencherDiarioFechamento(db::Transaction& tx, const DemoContexto& ctx,
                             db::Decimal(0, 2), db::Decimal(centavos, 2)});
     };
     par(1, 0, "1111101", "2111101", db::Date{ctx.ano, 1, 1}, "0.A.001", 12345678);
-    const int porMes = 6 * ctx.opcoes.tamanho;
+    // A large municipality's journal: about 84,000 lines a month.
+    const int porMes = escalar(ctx.opcoes, 6, 105);
     const char* eventos[] = {"1.D.001", "1.D.002", "2.R.001"};
     for (int mes = 1; mes <= mesesComMovimento; ++mes) {
         const int dias = db::Date::daysInMonth(ctx.ano, mes);
@@ -102,8 +103,10 @@ void preencherDiarioFechamento(db::Transaction& tx, const DemoContexto& ctx,
 // A realistic fault: a discount share of a payment without its revenue record.
 void preencherSequencias(const DemoContexto& ctx, int mesesComMovimento) {
     db::Transaction tx = ctx.conexao.begin();
-    const int fichas = 40 * ctx.opcoes.tamanho;
-    const int porMes = 40 * ctx.opcoes.tamanho;
+    const int fichas = dotacoesDoOrcamento(ctx.opcoes);
+    // The small demo's forty commitments a month, each settled once; above them, twenty more a
+    // month for every size, each settled twice (40 x tamanho settlements a month in all).
+    const int porMes = escalar(ctx.opcoes, 40, 20);
     auto empenho = tx.prepare("INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, NEMPG, DATAE, VADEM, "
                               "TPEM, ELEMENTO) VALUES (?, (SELECT EMPRESA FROM DESDIS WHERE "
                               "FICHA = ?), ?, ?, ?, ?, ?, '39')");
@@ -116,13 +119,18 @@ void preencherSequencias(const DemoContexto& ctx, int mesesComMovimento) {
             ++pkemp;
             const std::int64_t ficha = 1 + (pkemp * 7) % fichas;
             const db::Date data{ctx.ano, mes, 1 + i % dias};
-            const db::Decimal valor(10000 + (pkemp * 7919) % 5000000, 2);
-            empenho.execute(
-                {pkemp, ficha, ficha, pkemp, db::Date{ctx.ano, mes, 1}, valor, std::string("OR")});
+            const std::int64_t centavos = 10000 + (pkemp * 7919) % 5000000;
+            const db::Decimal valor(centavos, 2);
+            empenho.execute({pkemp, ficha, ficha, pkemp, db::Date{ctx.ano, mes, 1},
+                             i >= 40 ? db::Decimal(2 * centavos, 2) : valor, std::string("OR")});
             liquidacao.execute({pkemp, std::int64_t{1}, db::Null{}, data, valor});
+            std::int64_t parcelas = 1;
+            if (i >= 40)
+                liquidacao.execute({pkemp, ++parcelas, db::Null{},
+                                    db::Date{ctx.ano, mes, std::min(dias, data.day + 1)}, valor});
             // One settlement in twenty is partly reversed a few days later.
             if (pkemp % 20 == 0)
-                liquidacao.execute({pkemp, std::int64_t{2}, std::int64_t{1},
+                liquidacao.execute({pkemp, parcelas + 1, std::int64_t{1},
                                     db::Date{ctx.ano, mes, std::min(dias, data.day + 3)},
                                     db::Decimal(-1000, 2)});
             // One commitment in fifty is annulled in the same month.
