@@ -74,6 +74,12 @@ TEST_F(Janela, ConsultaEEdicaoAlternamCadaControleComoOsCadastrosDaSuite) {
     EXPECT_EQ(fundo(pesquisa), QColor(Qt::white));
     EXPECT_EQ(fundo(grade), creme);
     EXPECT_FALSE(intocado->isEnabled()); // tag 99 is left as it was
+    // The record shown while browsing reads as it does while editing, not greyed out.
+    for (QWidget* w : std::initializer_list<QWidget*>{campo, lista, marca})
+        for (auto papel : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            EXPECT_EQ(w->palette().color(QPalette::Disabled, papel),
+                      w->palette().color(QPalette::Active, papel))
+                << w->metaObject()->className() << " role " << papel;
 
     Modo_Edicao(janela);
     Estado e = estado();
@@ -90,6 +96,9 @@ TEST_F(Janela, ConsultaEEdicaoAlternamCadaControleComoOsCadastrosDaSuite) {
     EXPECT_EQ(fundo(pesquisa), cinza);
     EXPECT_EQ(fundo(gradeDeEdicao), creme);
     EXPECT_FALSE(intocado->isEnabled());
+    campo->setReadOnly(true); // a field never typed in looks so while editing
+    Modo_Edicao(janela);
+    EXPECT_EQ(fundo(campo), cinza);
 }
 
 // The next control Tab reaches (captions take no focus).
