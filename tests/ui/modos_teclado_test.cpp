@@ -1,6 +1,7 @@
 // The browse and edit states of data-entry windows, and their keyboard use: tab order in
 // reading order and a caption accelerator for each field.
 
+#include "shell/ui/aceleradores.h"
 #include "shell/ui/modos.h"
 #include "shell/ui/tabulacao.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -187,3 +189,65 @@ TEST(Teclado, OrdenarNuncaQuebraACadeiaDeFoco) {
 }
 
 } // namespace
+
+// Alt+letter reaches every field (by its caption), option and button of a window: letters
+// given are kept, the rest are handed out without two captions shown together sharing one,
+// even where the captions are many and their letters few.
+TEST(Teclado, CadaLegendaGanhaUmaLetraSoSuaENenhumaDadaSePerde) {
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* barra = new QHBoxLayout;
+    for (const char* b : {"&Inserir", "&Alterar", "&Excluir", "&Confirmar", "Cancela&r", "Fechar"})
+        barra->addWidget(new QPushButton(QString::fromUtf8(b)));
+    barra->addWidget(new QPushButton(QStringLiteral("..."))); // no words, no letter
+    v->addLayout(barra);
+    auto* f = new QFormLayout;
+    for (const char* c : {"Entidade TCE", "Fornecedor", "Nº Proc. Licitatório", "Tipo de Órgão",
+                          "Data de Início", "Nº da Lei", "Data da Lei", "Ano da Lei", "Observação"})
+        f->addRow(QString::fromUtf8(c), new QLineEdit);
+    f->addRow(QStringLiteral("Código"), new QLabel(QStringLiteral("12"))); // a value, no field
+    v->addLayout(f);
+
+    EXPECT_TRUE(faltasDeAceleradores(janela).contains(QStringLiteral("sem atalho: \"Fechar\"")));
+    EXPECT_FALSE(faltasDeAceleradores(janela).join('\n').contains(QStringLiteral("Código")));
+    completarAceleradores(janela);
+    EXPECT_EQ(faltasDeAceleradores(janela), QStringList());
+    QStringList botoes;
+    for (auto* b : janela.findChildren<QAbstractButton*>())
+        botoes << b->text();
+    EXPECT_TRUE(botoes.contains(QStringLiteral("Cancela&r")));
+    EXPECT_TRUE(botoes.contains(QStringLiteral("&Inserir")));
+    EXPECT_TRUE(botoes.contains(QStringLiteral("...")));
+
+    // Captions in a grid without buddies, options, and two pages with the same captions (only
+    // the page in front answers).
+    QWidget outra;
+    auto* g = new QGridLayout(&outra);
+    auto* uf = new QLineEdit;
+    auto* rotuloUf = new QLabel(QStringLiteral("UF"));
+    g->addWidget(rotuloUf, 0, 0);
+    g->addWidget(uf, 0, 1);
+    for (int i = 0; i < 2; ++i)
+        g->addWidget(new QRadioButton(i ? QStringLiteral("Abertura") : QStringLiteral("Mensal")), 1,
+                     i);
+    auto* paginas = new QTabWidget;
+    for (int p = 0; p < 2; ++p) {
+        auto* folha = new QWidget;
+        auto* fp = new QFormLayout(folha);
+        fp->addRow(QStringLiteral("Nome"), new QLineEdit);
+        fp->addRow(QStringLiteral("CPF"), new QLineEdit);
+        paginas->addTab(folha, QStringLiteral("Página"));
+    }
+    g->addWidget(paginas, 2, 0, 1, 2);
+    completarAceleradores(outra);
+    EXPECT_EQ(faltasDeAceleradores(outra), QStringList());
+    EXPECT_EQ(rotuloUf->buddy(), uf);
+    EXPECT_EQ(paginas->widget(0)->findChildren<QLabel*>()[0]->text(),
+              paginas->widget(1)->findChildren<QLabel*>()[0]->text());
+
+    // A letter given twice is named.
+    outra.findChildren<QRadioButton*>().first()->setText(rotuloUf->text());
+    const QStringList repetida = faltasDeAceleradores(outra);
+    ASSERT_EQ(repetida.size(), 1);
+    EXPECT_TRUE(repetida[0].contains(QStringLiteral(" repetido: "))) << repetida[0].toStdString();
+}

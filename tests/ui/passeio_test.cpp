@@ -16,6 +16,7 @@
 #include "modules/planejamento/ui/janelasppa.h"
 #include "sequencing/ui/janelaatualizacao.h"
 #include "sequencing/ui/janelassequencia.h"
+#include "shell/ui/aceleradores.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
@@ -83,7 +84,8 @@ void registrarComoOPrograma(TFrmPrincipalKAVRO& principal, TDM& dm) {
 constexpr int kLarguraTela = 1366;
 constexpr int kAlturaTela = 768 - 40;
 
-// What a clerk would trip over in a window: larger than the screen, or no visible way out.
+// What a clerk would trip over in a window: larger than the screen, no visible way out, a
+// field, option or button Alt+letter does not reach, or a letter two of them share.
 QStringList tropecos(QWidget& janela) {
     QStringList r;
     const QSize tamanho = janela.size().expandedTo(janela.minimumSizeHint());
@@ -100,6 +102,7 @@ QStringList tropecos(QWidget& janela) {
             saida = true;
     }
     if (!saida) r << QStringLiteral("sem botão visível para fechar");
+    r << ui::faltasDeAceleradores(janela);
     return r;
 }
 
@@ -233,7 +236,8 @@ struct Passeio : ::testing::Test {
     std::string nome(QToolButton* b) { return ui::legendaDe(*b).simplified().toStdString(); }
 };
 
-// Every window fits a 1366x768 screen, leaves the main window within it, and shows a way out.
+// Every window fits a 1366x768 screen, leaves the main window within it, shows a way out, and
+// can be worked with Alt+letter.
 TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
     w.resize(kLarguraTela, kAlturaTela);
     Fechador fechador;
