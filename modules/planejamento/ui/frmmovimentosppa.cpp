@@ -45,7 +45,7 @@ public:
     QVariant headerData(int secao, Qt::Orientation o, int papel) const override {
         if (o == Qt::Horizontal && papel == Qt::DisplayRole &&
             secao < static_cast<int>(dados_.colunas().size()))
-            return QString::fromStdString(dados_.colunas()[std::size_t(secao)].nome);
+            return tituloColunaMovimento(dados_.colunas()[std::size_t(secao)].nome);
         return QAbstractTableModel::headerData(secao, o, papel);
     }
 
