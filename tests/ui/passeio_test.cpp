@@ -17,11 +17,13 @@
 #include "sequencing/ui/janelaatualizacao.h"
 #include "sequencing/ui/janelassequencia.h"
 #include "shell/ui/aceleradores.h"
+#include "shell/ui/aparencia.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -85,7 +87,8 @@ constexpr int kLarguraTela = 1366;
 constexpr int kAlturaTela = 768 - 40;
 
 // What a clerk would trip over in a window: larger than the screen, no visible way out, a
-// field, option or button Alt+letter does not reach, or a letter two of them share.
+// field, option or button Alt+letter does not reach, a letter two of them share, or a list
+// that selects in a colour of its own.
 QStringList tropecos(QWidget& janela) {
     QStringList r;
     const QSize tamanho = janela.size().expandedTo(janela.minimumSizeHint());
@@ -103,6 +106,12 @@ QStringList tropecos(QWidget& janela) {
     }
     if (!saida) r << QStringLiteral("sem botão visível para fechar");
     r << ui::faltasDeAceleradores(janela);
+    // One selection colour, unless the window draws its own on purpose (a style sheet).
+    for (auto* lista : janela.findChildren<QAbstractItemView*>())
+        if (!lista->styleSheet().contains(QLatin1String("selection-background-color")) &&
+            lista->palette().color(QPalette::Active, QPalette::Highlight) != ui::corDeSelecao())
+            r << QStringLiteral("seleção em outra cor: %1")
+                     .arg(QLatin1String(lista->metaObject()->className()));
     return r;
 }
 
