@@ -261,7 +261,16 @@ private:
 };
 
 void completarAceleradores(QWidget& janela) {
-    const std::vector<Legenda> todas = legendas(janela);
+    std::vector<Legenda> todas = legendas(janela);
+    // A window inside another (the main window's inner window) leaves the letters of the
+    // captions around it alone.
+    if (!janela.isWindow())
+        for (Legenda l : legendas(*janela.window()))
+            if (!janela.isAncestorOf(l.w)) {
+                l.exigida = false;
+                l.escopo = &janela;
+                todas.push_back(l);
+            }
     for (const Legenda& l : todas)
         if (auto* rotulo = qobject_cast<QLabel*>(l.w); rotulo && !rotulo->buddy())
             rotulo->setBuddy(l.campo);

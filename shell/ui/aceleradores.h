@@ -12,7 +12,8 @@ namespace kavro::ui {
 
 // Gives each caption without a letter a free one (a word's first letter first, then any
 // other; letters and digits without accents only), and a field's caption its field as the
-// one Alt+letter moves to. Captions that carry a letter keep it.
+// one Alt+letter moves to. Captions that carry a letter keep it. A window laid inside another
+// avoids the letters of the captions around it.
 void completarAceleradores(QWidget& janela);
 
 // What Alt+letter does not reach, or reaches twice, in the window as it stands now: one line

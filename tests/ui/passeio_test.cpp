@@ -255,6 +255,9 @@ TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
         if (HasFatalFailure()) return;
         if (QWidget* interna = w.janelaInterna()) {
             QStringList t = tropecos(*interna);
+            // Alt+letter answers in the main window around the inner one too.
+            for (const QString& f : ui::faltasDeAceleradores(w))
+                if (!t.contains(f)) t << f;
             t.removeAll(QStringLiteral("sem botão visível para fechar")); // "Sair" closes it
             if (w.minimumSizeHint().width() > kLarguraTela || w.width() > kLarguraTela)
                 t << QStringLiteral("alarga a janela principal para %1")
