@@ -289,6 +289,8 @@ TEST(MovimentosPpa, EveryColumnHasTheClerksTitle) {
             const QString titulo = m.headerData(c, Qt::Horizontal).toString();
             EXPECT_NE(titulo, QString::fromStdString(w.dados().colunas()[std::size_t(c)].nome))
                 << nomeTabela(tabela);
+            EXPECT_GE(w.grade()->columnWidth(c), w.grade()->fontMetrics().horizontalAdvance(titulo))
+                << titulo.toStdString() << " cut";
         }
     }
     EXPECT_EQ(tituloColunaMovimento("SEQ_ORDCRO"), QStringLiteral("Mês da Atualização"));
