@@ -94,7 +94,8 @@ QLayout* layoutQueContem(QLayout* l, QWidget* w) {
 }
 
 // The field a label names: its buddy, or the input laid out right after it (beside it in a
-// form or a grid, next in a row or column). A value shown in another label is no field.
+// form, beside or under it in a grid, next in a row or column). A value shown in another label is
+// no field.
 QWidget* campoDoRotulo(QLabel* l) {
     if (l->buddy()) return qobject_cast<QLabel*>(l->buddy()) ? nullptr : l->buddy();
     if (!l->parentWidget()) return nullptr;
@@ -111,6 +112,8 @@ QWidget* campoDoRotulo(QLabel* l) {
         int r, c, rs, cs;
         g->getItemPosition(g->indexOf(l), &r, &c, &rs, &cs);
         seguinte = primeiroWidget(g->itemAtPosition(r, c + cs));
+        if (!seguinte || !entrada(seguinte)) // a caption over its field
+            seguinte = primeiroWidget(g->itemAtPosition(r + rs, c));
     } else {
         seguinte = primeiroWidget(layout->itemAt(layout->indexOf(l) + 1));
     }

@@ -239,9 +239,15 @@ TEST(Teclado, CadaLegendaGanhaUmaLetraSoSuaENenhumaDadaSePerde) {
         paginas->addTab(folha, QStringLiteral("Página"));
     }
     g->addWidget(paginas, 2, 0, 1, 2);
+    auto* rotuloFiltro = new QLabel(QStringLiteral("Descrição")); // a caption over its field
+    auto* filtro = new QLineEdit;
+    g->addWidget(rotuloFiltro, 3, 0);
+    g->addWidget(filtro, 4, 0);
     completarAceleradores(outra);
     EXPECT_EQ(faltasDeAceleradores(outra), QStringList());
     EXPECT_EQ(rotuloUf->buddy(), uf);
+    EXPECT_EQ(rotuloFiltro->buddy(), filtro);
+    EXPECT_TRUE(rotuloFiltro->text().contains('&'));
     EXPECT_EQ(paginas->widget(0)->findChildren<QLabel*>()[0]->text(),
               paginas->widget(1)->findChildren<QLabel*>()[0]->text());
 
