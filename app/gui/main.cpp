@@ -29,6 +29,7 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/traducaoqt.h"
+#include "shell/ui/aparencia.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/qtmessagesink.h"
 #include "shell/ui/tabulacao.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(TFrmPrincipalKAVRO::versao());
     carregarTraducaoQt(app);
     ui::instalarOrdemDeTabulacao(app);
+    ui::aplicarAparencia(app);
 
     QCommandLineParser cl;
     cl.addHelpOption();

@@ -9,6 +9,50 @@
 
 namespace kavro::planejamento {
 
+QString tituloColunaMovimento(std::string_view coluna) {
+    struct Titulo {
+        std::string_view coluna;
+        const char* titulo;
+    };
+    // The titles the plan windows use for the same data.
+    static constexpr Titulo kTitulos[] = {
+        {"IDPESSOA", "Entidade TCE"},
+        {"PROGRAMA", "Programa"},
+        {"CODMETA", "Cod. Indicador"},
+        {"CODACAO", "Código Ação"},
+        {"CODLEI", "Cód. Lei"},
+        {"SEQ_ORDCRO", "Mês da Atualização"},
+        {"TIPOMOV", "Tipo Movimento"},
+        {"DTMOV", "Data Movimento"},
+        {"DESCRICAO", "Descrição"},
+        {"FINALISTICO", "Finalístico"},
+        {"OBJETIVO", "Objetivo"},
+        {"TIPOINDICADOR", "Tipo Indicador"},
+        {"TIPONATUREZA", "Natureza Indicador"},
+        {"PUBLICOALVO", "Publico Alvo"},
+        {"DTBASE", "Data Base"},
+        {"MEDIDA", "Un. Medida"},
+        {"MEDIDAESPERADA", "Medida Esperada"},
+        {"FUNCAO", "Função"},
+        {"SUBFUNCAO", "SubFunção"},
+        {"ANOFUNCAO", "Ano Função"},
+        {"NATUREZA", "Natureza"},
+        {"TIPOEXECUCAO", "Tipo Execução"},
+        {"TIPOACAO", "Tipo Ação"},
+        {"ACAOCONTINUA", "Ação Contínua"},
+        {"CODPRODUTO", "Cód. Produto"},
+        {"DTINICIO", "Data Início"},
+        {"DTFIM", "Data Fim"},
+        {"CODLEI_MOV", "Controle de Leis e Atos"},
+        {"NOTA", "Nota Explicativa"},
+        {"TABELA", "Origem"},
+        {"ENVIOTCE", "Envio Mês"},
+    };
+    for (const Titulo& t : kTitulos)
+        if (t.coluna == coluna) return QString::fromUtf8(t.titulo);
+    return QString::fromUtf8(coluna.data(), static_cast<qsizetype>(coluna.size()));
+}
+
 namespace {
 
 // The kinds of Firebird's column descriptions the movement tables use (ibase.h).

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavro::db {
@@ -22,6 +23,10 @@ enum class TabelaMovimentoPpa { Programa, Indicador, Acao };
 
 // "PR_MOVIMENTOPROGRAMA", "PR_MOVIMENTOINDICADOR", "PR_MOVIMENTOACAO".
 const char* nomeTabela(TabelaMovimentoPpa tabela);
+
+// The clerk's title of a column of the movement tables ("SEQ_ORDCRO" is "Mês da Atualização");
+// a column the suite added later keeps its own name.
+QString tituloColunaMovimento(std::string_view coluna);
 
 class MovimentosPpa {
 public:

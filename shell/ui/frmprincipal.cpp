@@ -1,5 +1,6 @@
 #include "shell/ui/frmprincipal.h"
 
+#include "shell/ui/aceleradores.h"
 #include "shell/ui/frmblocodenotas.h"
 #include "shell/ui/legenda.h"
 #include "shell/ui/navegacao.h"
@@ -235,6 +236,7 @@ void TFrmPrincipalKAVRO::abrirJanelaInterna(QWidget* janela) {
     ajustarPaineis(janela->minimumSizeHint().width() + mc.left() + mc.right());
     janela->show();
     ui::ordenarTabulacao(*janela);
+    ui::completarAceleradores(*janela);
     janela->setFocus();
     areaCentral_->setUpdatesEnabled(true);
 }

@@ -44,17 +44,22 @@ bool somenteLeitura(const QWidget* w) {
     return false;
 }
 
-// A field locked while browsing still shows the record: its text keeps the colour it has
-// while editing, on the grey of a field that cannot be typed in. A field that is never
-// typed in (read-only) stays grey while editing too.
+// A control locked while browsing still shows the record: its text keeps the colour it has
+// while editing.
+void textoLegivel(QPalette& p) {
+    for (auto papel : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, papel, p.color(QPalette::Active, papel));
+}
+
+// A locked field shows its text on the grey of a field that cannot be typed in. A field that
+// is never typed in (read-only) stays grey while editing too.
 void campo(QWidget* w, bool usavel) {
     w->setEnabled(usavel);
     QPalette p = w->palette();
     const QColor fundo = usavel && !somenteLeitura(w) ? kBranco : kCinza;
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(grupo, QPalette::Base, fundo);
-    for (auto papel : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        p.setColor(QPalette::Disabled, papel, p.color(QPalette::Active, papel));
+    textoLegivel(p);
     w->setPalette(p);
 }
 
@@ -79,7 +84,12 @@ void aplicar(QWidget& janela, bool edicao) {
             campo(w, t == 55 ? !edicao : edicao);
         } else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
             campo(w, edicao);
-        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QToolButton*>(w)) {
+        } else if (qobject_cast<QCheckBox*>(w)) {
+            w->setEnabled(edicao);
+            QPalette p = w->palette();
+            textoLegivel(p);
+            w->setPalette(p);
+        } else if (qobject_cast<QToolButton*>(w)) {
             w->setEnabled(edicao);
         } else if (qobject_cast<QPushButton*>(w)) {
             const QString nome = w->objectName().toUpper();

@@ -6,7 +6,8 @@
 //    2 on a grid: used while editing only; on a button: the reverse of other buttons;
 //   55 on a grid: drawn in the window colour while browsing and cream while editing.
 // Buttons named "BTNOK" or "BTNCANCEL" (any case) confirm and cancel: usable while editing.
-// Labels and containers are left alone.
+// Labels and containers are left alone. A locked field, list or check box keeps its text
+// readable (the colour it has while editing).
 
 class QWidget;
 

@@ -1,5 +1,7 @@
 #include "shell/ui/tabulacao.h"
 
+#include "shell/ui/aceleradores.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +40,7 @@ public:
             if (nossa && w->isWindow() && !w->property(kOrdenada).toBool()) {
                 w->setProperty(kOrdenada, true);
                 ordenarTabulacao(*w);
+                completarAceleradores(*w);
             }
         }
         return false;

@@ -14,7 +14,8 @@ namespace kavro::ui {
 // Orders Tab through the window's controls as they are laid out now.
 void ordenarTabulacao(QWidget& janela);
 
-// Every window of the application gets its order when first shown.
+// Every window of the application gets its order and its accelerators (completarAceleradores)
+// when first shown.
 void instalarOrdemDeTabulacao(QApplication& app);
 
 // A field's caption: 'texto' marks its accelerator with "&" ("&Nome").

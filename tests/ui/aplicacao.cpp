@@ -1,5 +1,6 @@
 // Windows need a QApplication for the whole test program (offscreen platform).
 #include "shell/traducaoqt.h"
+#include "shell/ui/aparencia.h"
 #include "shell/ui/tabulacao.h"
 
 #include <QApplication>
@@ -15,9 +16,11 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         if (!QApplication::instance()) {
             app_ = new QApplication(argc_, argv_);
-            // As the program does: Qt's texts in Portuguese, tab order in every window.
+            // As the program does: Qt's texts in Portuguese, tab order in every window, the
+            // program's look.
             kavro::carregarTraducaoQt(*app_);
             kavro::ui::instalarOrdemDeTabulacao(*app_);
+            kavro::ui::aplicarAparencia(*app_);
         }
     }
     void TearDown() override {

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace kavro;
 using kavro::engine::ui::TFrmEntidade;
 using kavro::test::MensagensGravadas;
@@ -199,3 +201,21 @@ TEST_F(JanelaEntidade, OBotaoDeConfiguracoesAbreAJanelaInterna) {
 }
 
 } // namespace
+
+// The fields start at the same place on every page (one caption width for the window) and are
+// as wide as what they hold: a code short, a name long.
+TEST_F(JanelaEntidade, CamposAlinhadosEntreAsPaginasELargosComoOQueGuardam) {
+    w.resize(1200, 700);
+    w.show();
+    std::set<int> inicios;
+    for (int p = 0; p < w.paginas()->count(); ++p) {
+        w.paginas()->setCurrentIndex(p);
+        QCoreApplication::processEvents();
+        for (auto* e : w.paginas()->widget(p)->findChildren<QLineEdit*>())
+            inicios.insert(e->mapTo(&w, QPoint(0, 0)).x());
+    }
+    EXPECT_EQ(inicios.size(), 1u);
+    EXPECT_LT(campo("CEP")->width(), campo("CGC")->width());
+    EXPECT_LT(campo("CGC")->width(), campo("NOME")->width());
+    EXPECT_LT(campo("UF_AUTORID")->width(), campo("CIDADE_AUTORID")->width());
+}

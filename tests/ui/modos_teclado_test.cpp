@@ -1,6 +1,7 @@
 // The browse and edit states of data-entry windows, and their keyboard use: tab order in
 // reading order and a caption accelerator for each field.
 
+#include "shell/ui/aceleradores.h"
 #include "shell/ui/modos.h"
 #include "shell/ui/tabulacao.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -74,6 +76,12 @@ TEST_F(Janela, ConsultaEEdicaoAlternamCadaControleComoOsCadastrosDaSuite) {
     EXPECT_EQ(fundo(pesquisa), QColor(Qt::white));
     EXPECT_EQ(fundo(grade), creme);
     EXPECT_FALSE(intocado->isEnabled()); // tag 99 is left as it was
+    // The record shown while browsing reads as it does while editing, not greyed out.
+    for (QWidget* w : std::initializer_list<QWidget*>{campo, lista, marca})
+        for (auto papel : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            EXPECT_EQ(w->palette().color(QPalette::Disabled, papel),
+                      w->palette().color(QPalette::Active, papel))
+                << w->metaObject()->className() << " role " << papel;
 
     Modo_Edicao(janela);
     Estado e = estado();
@@ -90,6 +98,9 @@ TEST_F(Janela, ConsultaEEdicaoAlternamCadaControleComoOsCadastrosDaSuite) {
     EXPECT_EQ(fundo(pesquisa), cinza);
     EXPECT_EQ(fundo(gradeDeEdicao), creme);
     EXPECT_FALSE(intocado->isEnabled());
+    campo->setReadOnly(true); // a field never typed in looks so while editing
+    Modo_Edicao(janela);
+    EXPECT_EQ(fundo(campo), cinza);
 }
 
 // The next control Tab reaches (captions take no focus).
@@ -178,3 +189,71 @@ TEST(Teclado, OrdenarNuncaQuebraACadeiaDeFoco) {
 }
 
 } // namespace
+
+// Alt+letter reaches every field (by its caption), option and button of a window: letters
+// given are kept, the rest are handed out without two captions shown together sharing one,
+// even where the captions are many and their letters few.
+TEST(Teclado, CadaLegendaGanhaUmaLetraSoSuaENenhumaDadaSePerde) {
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* barra = new QHBoxLayout;
+    for (const char* b : {"&Inserir", "&Alterar", "&Excluir", "&Confirmar", "Cancela&r", "Fechar"})
+        barra->addWidget(new QPushButton(QString::fromUtf8(b)));
+    barra->addWidget(new QPushButton(QStringLiteral("..."))); // no words, no letter
+    v->addLayout(barra);
+    auto* f = new QFormLayout;
+    for (const char* c : {"Entidade TCE", "Fornecedor", "Nº Proc. Licitatório", "Tipo de Órgão",
+                          "Data de Início", "Nº da Lei", "Data da Lei", "Ano da Lei", "Observação"})
+        f->addRow(QString::fromUtf8(c), new QLineEdit);
+    f->addRow(QStringLiteral("Código"), new QLabel(QStringLiteral("12"))); // a value, no field
+    v->addLayout(f);
+
+    EXPECT_TRUE(faltasDeAceleradores(janela).contains(QStringLiteral("sem atalho: \"Fechar\"")));
+    EXPECT_FALSE(faltasDeAceleradores(janela).join('\n').contains(QStringLiteral("Código")));
+    completarAceleradores(janela);
+    EXPECT_EQ(faltasDeAceleradores(janela), QStringList());
+    QStringList botoes;
+    for (auto* b : janela.findChildren<QAbstractButton*>())
+        botoes << b->text();
+    EXPECT_TRUE(botoes.contains(QStringLiteral("Cancela&r")));
+    EXPECT_TRUE(botoes.contains(QStringLiteral("&Inserir")));
+    EXPECT_TRUE(botoes.contains(QStringLiteral("...")));
+
+    // Captions in a grid without buddies, options, and two pages with the same captions (only
+    // the page in front answers).
+    QWidget outra;
+    auto* g = new QGridLayout(&outra);
+    auto* uf = new QLineEdit;
+    auto* rotuloUf = new QLabel(QStringLiteral("UF"));
+    g->addWidget(rotuloUf, 0, 0);
+    g->addWidget(uf, 0, 1);
+    for (int i = 0; i < 2; ++i)
+        g->addWidget(new QRadioButton(i ? QStringLiteral("Abertura") : QStringLiteral("Mensal")), 1,
+                     i);
+    auto* paginas = new QTabWidget;
+    for (int p = 0; p < 2; ++p) {
+        auto* folha = new QWidget;
+        auto* fp = new QFormLayout(folha);
+        fp->addRow(QStringLiteral("Nome"), new QLineEdit);
+        fp->addRow(QStringLiteral("CPF"), new QLineEdit);
+        paginas->addTab(folha, QStringLiteral("Página"));
+    }
+    g->addWidget(paginas, 2, 0, 1, 2);
+    auto* rotuloFiltro = new QLabel(QStringLiteral("Descrição")); // a caption over its field
+    auto* filtro = new QLineEdit;
+    g->addWidget(rotuloFiltro, 3, 0);
+    g->addWidget(filtro, 4, 0);
+    completarAceleradores(outra);
+    EXPECT_EQ(faltasDeAceleradores(outra), QStringList());
+    EXPECT_EQ(rotuloUf->buddy(), uf);
+    EXPECT_EQ(rotuloFiltro->buddy(), filtro);
+    EXPECT_TRUE(rotuloFiltro->text().contains('&'));
+    EXPECT_EQ(paginas->widget(0)->findChildren<QLabel*>()[0]->text(),
+              paginas->widget(1)->findChildren<QLabel*>()[0]->text());
+
+    // A letter given twice is named.
+    outra.findChildren<QRadioButton*>().first()->setText(rotuloUf->text());
+    const QStringList repetida = faltasDeAceleradores(outra);
+    ASSERT_EQ(repetida.size(), 1);
+    EXPECT_TRUE(repetida[0].contains(QStringLiteral(" repetido: "))) << repetida[0].toStdString();
+}

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QToolBox>
 #include <QToolButton>
 
@@ -81,6 +83,34 @@ struct JanelaOrgaoOficial : ::testing::Test {
         w.dataInicio()->setText(QStringLiteral("02/01/2024"));
     }
 };
+
+// Browsing shows the record in readable text on grey fields; "Alterar" opens the fields and
+// the look-ups; "Fechar" serves in both states.
+TEST_F(JanelaOrgaoOficial, ConsultaELeituraEEdicaoPassamPelosEstadosDaSuite) {
+    const QColor cinza(0xE8, 0xE8, 0xE8);
+    auto botao = [&](const QString& texto) -> QPushButton* {
+        for (auto* b : w.findChildren<QPushButton*>())
+            if (b->text() == texto) return b; // the first "..." is the supplier's look-up
+        return nullptr;
+    };
+    QPushButton* fechar = botao(QStringLiteral("Fechar"));
+    QPushButton* pesquisa = botao(QStringLiteral("..."));
+    ASSERT_NE(fechar, nullptr);
+    ASSERT_NE(pesquisa, nullptr);
+    EXPECT_FALSE(w.fornecedor()->isEnabled());
+    EXPECT_FALSE(pesquisa->isEnabled());
+    EXPECT_TRUE(w.grade()->isEnabled());
+    EXPECT_EQ(w.fornecedor()->palette().color(QPalette::Base), cinza);
+    EXPECT_EQ(w.fornecedor()->palette().color(QPalette::Disabled, QPalette::Text),
+              w.fornecedor()->palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_TRUE(fechar->isEnabled());
+    ASSERT_TRUE(w.alterar());
+    EXPECT_TRUE(w.fornecedor()->isEnabled());
+    EXPECT_TRUE(pesquisa->isEnabled());
+    EXPECT_FALSE(w.grade()->isEnabled());
+    EXPECT_EQ(w.fornecedor()->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(fechar->isEnabled());
+}
 
 TEST_F(JanelaOrgaoOficial, InserirGravaComONovoCodigoEOTenderEscolhido) {
     ASSERT_EQ(w.orgaos().size(), 1u);

@@ -16,12 +16,15 @@
 #include "modules/planejamento/ui/janelasppa.h"
 #include "sequencing/ui/janelaatualizacao.h"
 #include "sequencing/ui/janelassequencia.h"
+#include "shell/ui/aceleradores.h"
+#include "shell/ui/aparencia.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/ui/cortes.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -87,8 +90,9 @@ void registrarComoOPrograma(TFrmPrincipalKAVRO& principal, TDM& dm) {
 constexpr int kLarguraTela = 1366;
 constexpr int kAlturaTela = 768 - 40;
 
-// What a clerk would trip over in a window: larger than the screen, no visible way out, or
-// texts cut.
+// What a clerk would trip over in a window: larger than the screen, no visible way out, texts
+// cut, a field, option or button Alt+letter does not reach, a letter two of them share, or a
+// list that selects in a colour of its own.
 QStringList tropecos(QWidget& janela) {
     QStringList r = kavro::test::textosCortados(janela);
     const QSize tamanho = janela.size().expandedTo(janela.minimumSizeHint());
@@ -105,6 +109,13 @@ QStringList tropecos(QWidget& janela) {
             saida = true;
     }
     if (!saida) r << QStringLiteral("sem botão visível para fechar");
+    r << ui::faltasDeAceleradores(janela);
+    // One selection colour, unless the window draws its own on purpose (a style sheet).
+    for (auto* lista : janela.findChildren<QAbstractItemView*>())
+        if (!lista->styleSheet().contains(QLatin1String("selection-background-color")) &&
+            lista->palette().color(QPalette::Active, QPalette::Highlight) != ui::corDeSelecao())
+            r << QStringLiteral("seleção em outra cor: %1")
+                     .arg(QLatin1String(lista->metaObject()->className()));
     return r;
 }
 
@@ -238,7 +249,8 @@ struct Passeio : ::testing::Test {
     std::string nome(QToolButton* b) { return ui::legendaDe(*b).simplified().toStdString(); }
 };
 
-// Every window fits a 1366x768 screen, leaves the main window within it, and shows a way out.
+// Every window fits a 1366x768 screen, leaves the main window within it, shows a way out, and
+// can be worked with Alt+letter.
 TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
     w.resize(kLarguraTela, kAlturaTela);
     Fechador fechador;
@@ -247,6 +259,9 @@ TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
         if (HasFatalFailure()) return;
         if (QWidget* interna = w.janelaInterna()) {
             QStringList t = tropecos(*interna);
+            // Alt+letter answers in the main window around the inner one too.
+            for (const QString& f : ui::faltasDeAceleradores(w))
+                if (!t.contains(f)) t << f;
             t.removeAll(QStringLiteral("sem botão visível para fechar")); // "Sair" closes it
             if (w.minimumSizeHint().width() > kLarguraTela || w.width() > kLarguraTela)
                 t << QStringLiteral("alarga a janela principal para %1")

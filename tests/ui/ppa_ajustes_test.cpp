@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
@@ -271,6 +272,29 @@ TEST(MovimentosPpa, SavingWritesTheChangedRowsOnceAndClosesTheList) {
     ASSERT_TRUE(w.salvar());
     EXPECT_EQ(um(banco, "SELECT DTMOV || ' ' || NOTA FROM PR_MOVIMENTOACAO"),
               "2024-01-03 Ação revista");
+}
+
+// The clerk reads the clerk's titles over every column of the three tables, not the
+// database's names.
+TEST(MovimentosPpa, EveryColumnHasTheClerksTitle) {
+    MensagensGravadas mensagens;
+    SessaoTeste sessao{movimentos};
+    TFrmMovimentosPPA w(sessao.dm());
+    for (auto tabela :
+         {TabelaMovimentoPpa::Programa, TabelaMovimentoPpa::Indicador, TabelaMovimentoPpa::Acao}) {
+        w.escolher(tabela);
+        const QAbstractItemModel& m = *w.grade()->model();
+        ASSERT_EQ(m.columnCount(), static_cast<int>(w.dados().colunas().size()));
+        for (int c = 0; c < m.columnCount(); ++c) {
+            const QString titulo = m.headerData(c, Qt::Horizontal).toString();
+            EXPECT_NE(titulo, QString::fromStdString(w.dados().colunas()[std::size_t(c)].nome))
+                << nomeTabela(tabela);
+            EXPECT_GE(w.grade()->columnWidth(c), w.grade()->fontMetrics().horizontalAdvance(titulo))
+                << titulo.toStdString() << " cut";
+        }
+    }
+    EXPECT_EQ(tituloColunaMovimento("SEQ_ORDCRO"), QStringLiteral("Mês da Atualização"));
+    EXPECT_EQ(tituloColunaMovimento("COLUNA_NOVA"), QStringLiteral("COLUNA_NOVA"));
 }
 
 TEST(MovimentosPpa, ARefusalIsRolledBackAndKeepsTheTypedValues) {

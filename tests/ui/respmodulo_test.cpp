@@ -71,6 +71,21 @@ TEST_F(JanelaRespModulo, OModuloEAsBuscasFiltramSemTocarNoBanco) {
     EXPECT_EQ(codigos(), std::vector<int>{3});
 }
 
+// The searches serve browsing and are locked while editing; the fields the reverse, their
+// text readable while locked.
+TEST_F(JanelaRespModulo, BuscasServemAConsultaECamposAEdicao) {
+    EXPECT_TRUE(w.buscaNome()->isEnabled());
+    EXPECT_TRUE(w.modulos()->isEnabled());
+    EXPECT_FALSE(w.motivo()->isEnabled());
+    EXPECT_EQ(w.motivo()->palette().color(QPalette::Disabled, QPalette::Text),
+              w.motivo()->palette().color(QPalette::Active, QPalette::Text));
+    ASSERT_TRUE(w.alterar());
+    EXPECT_FALSE(w.buscaNome()->isEnabled());
+    EXPECT_FALSE(w.modulos()->isEnabled());
+    EXPECT_TRUE(w.motivo()->isEnabled());
+    EXPECT_TRUE(w.tipo()->isEnabled());
+}
+
 TEST_F(JanelaRespModulo, InserirGravaNoModuloEscolhidoComOProximoCodigo) {
     w.modulos()->setCurrentRow(4); // "Licitação"
     w.inserir();

@@ -6,6 +6,7 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/grade.h"
+#include "shell/ui/modos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,12 +29,22 @@ BarrasCadastro criarBarras(QWidget* janela) {
                      botao(QStringLiteral("Cancela&r")),
                      botao(QStringLiteral("Fechar")),
                      new QHBoxLayout};
+    b.confirmar->setObjectName(QStringLiteral("btnOk"));
+    b.cancelar->setObjectName(QStringLiteral("btnCancel"));
     for (auto* x : {b.inserir, b.alterar, b.excluir})
         b.linha->addWidget(x);
     b.linha->addStretch();
     for (auto* x : {b.confirmar, b.cancelar, b.fechar})
         b.linha->addWidget(x);
     return b;
+}
+
+void modoCadastro(QWidget& janela, const BarrasCadastro& barras, bool edicao) {
+    if (edicao)
+        kavro::ui::Modo_Edicao(janela);
+    else
+        kavro::ui::Modo_Consulta(janela);
+    barras.fechar->setEnabled(true);
 }
 
 QTableWidget* criarGrade(QWidget* pai, const QStringList& colunas) {

@@ -23,6 +23,7 @@ namespace kavro::cadastros::ui {
 
 // The action bar ("&Inserir", "&Alterar", "&Excluir") and the confirmation bar ("&Confirmar",
 // "Cancela&r", "Fechar"), in one row; each button calls the window's operation of that name.
+// The confirmation pair is named as the shared edit state expects (btnOk, btnCancel).
 struct BarrasCadastro {
     QPushButton *inserir, *alterar, *excluir, *confirmar, *cancelar, *fechar;
     QHBoxLayout* linha;
@@ -38,6 +39,10 @@ template <typename Janela> BarrasCadastro criarBarras(Janela* j) {
     QObject::connect(b.fechar, &QPushButton::clicked, j, [j] { j->fechar(); });
     return b;
 }
+
+// Browse ('edicao' false) or edit state of the window through the shared states: "Fechar"
+// stays usable in both.
+void modoCadastro(QWidget& janela, const BarrasCadastro& barras, bool edicao);
 
 // A read-only grid, one row selected at a time, rows in alternating colours.
 QTableWidget* criarGrade(QWidget* pai, const QStringList& colunas);

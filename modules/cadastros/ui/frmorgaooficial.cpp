@@ -7,6 +7,7 @@
 #include "shell/db/dberror.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/modos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,6 +58,8 @@ TFrmOrgaoOficial::TFrmOrgaoOficial(TDM& dm, QWidget* parent)
         cbTipo_->addItem(QString::fromUtf8(kTipos[i]), i + 1);
     btFornecedor_ = new QPushButton(QStringLiteral("..."), this);
     btLicitacao_ = new QPushButton(QStringLiteral("..."), this);
+    for (auto* b : {btFornecedor_, btLicitacao_})
+        b->setProperty(kavro::ui::kTag, 2); // the look-ups serve the edit
 
     auto linha = [this](QWidget* a, QWidget* b, QWidget* c = nullptr) {
         auto* h = new QHBoxLayout;
@@ -165,13 +168,7 @@ void TFrmOrgaoOficial::mostrar(int indice) {
 
 void TFrmOrgaoOficial::modoEdicao(bool sim) {
     editando_ = sim;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             edEntidade_, edFornecedor_, edProcesso_, cbTipo_, edDtIni_, edLei_, edDtLei_,
-             edAnoLei_, edObs_, btFornecedor_, btLicitacao_, barras_.confirmar, barras_.cancelar})
-        w->setEnabled(sim);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{barras_.inserir, barras_.alterar, barras_.excluir, grade_})
-        w->setEnabled(!sim);
+    modoCadastro(*this, barras_, sim);
 }
 
 void TFrmOrgaoOficial::inserir() {

@@ -8,6 +8,7 @@
 #include "shell/db/dberror.h"
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
+#include "shell/ui/modos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -49,6 +50,9 @@ TFrmRespModulo::TFrmRespModulo(TDM& dm, QWidget* parent)
     edResponsavel_ = new QLineEdit(this);
     lbNome_ = new QLabel(this);
     btResponsavel_ = new QPushButton(QStringLiteral("..."), this);
+    btResponsavel_->setProperty(kavro::ui::kTag, 2); // the look-up serves the edit
+    for (auto* busca : {edBuscaEntidade_, edBuscaNome_})
+        busca->setProperty(kavro::ui::kTag, 55); // searching is for browsing
     cbTipo_ = new QComboBox(this);
     for (int i = 0; i < 3; ++i)
         cbTipo_->addItem(QString::fromUtf8(kTipos[i]), i + 1);
@@ -183,14 +187,7 @@ void TFrmRespModulo::mostrar(int indice) {
 
 void TFrmRespModulo::modoEdicao(bool sim) {
     editando_ = sim;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             edCodigo_, edEntidade_, edResponsavel_, btResponsavel_, cbTipo_, edDtIni_, edDtBaixa_,
-             edMotivo_, barras_.confirmar, barras_.cancelar})
-        w->setEnabled(sim);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{barras_.inserir, barras_.alterar, barras_.excluir, grade_,
-                                         lsModulos_, edBuscaEntidade_, edBuscaNome_})
-        w->setEnabled(!sim);
+    modoCadastro(*this, barras_, sim);
 }
 
 void TFrmRespModulo::inserir() {

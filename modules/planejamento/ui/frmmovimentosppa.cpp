@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kavro::planejamento::ui {
 
@@ -45,7 +48,7 @@ public:
     QVariant headerData(int secao, Qt::Orientation o, int papel) const override {
         if (o == Qt::Horizontal && papel == Qt::DisplayRole &&
             secao < static_cast<int>(dados_.colunas().size()))
-            return QString::fromStdString(dados_.colunas()[std::size_t(secao)].nome);
+            return tituloColunaMovimento(dados_.colunas()[std::size_t(secao)].nome);
         return QAbstractTableModel::headerData(secao, o, papel);
     }
 
@@ -122,6 +125,12 @@ void TFrmMovimentosPPA::carregar() {
         AppException(std::current_exception());
     }
     modelo_->recarregar();
+    // Every title whole; a long text (a description) within a bound, its cell tells the rest.
+    grade_->resizeColumnsToContents();
+    const int limite = grade_->fontMetrics().averageCharWidth() * 40;
+    for (int c = 0; c < modelo_->columnCount(); ++c)
+        grade_->setColumnWidth(c, std::max(std::min(grade_->columnWidth(c), limite),
+                                           grade_->horizontalHeader()->sectionSizeHint(c)));
 }
 
 bool TFrmMovimentosPPA::definir(int linha, int coluna, const QString& texto) {
