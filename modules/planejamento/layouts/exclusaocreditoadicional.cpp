@@ -14,7 +14,7 @@ const bool registrado = registrarLayout({
     .nome = "ExclusaoCreditoAdicional",
     .legenda = QStringLiteral("Exclusão de Crédito Adicional."),
     .consulta = "SELECT A.CODIGO, A.TIPOEXCLU, A.TIPOLEI, A.TIPOCREDITO, A.ARTIGO, A.AUTPERC, " +
-                std::string(kJustificativa) + ", " + atoDaAutorizacao("A.TIPOLEI") +
+                std::string(kJustificativaCredito) + ", " + atoDaAutorizacao("A.TIPOLEI") +
                 " AS ATO FROM AUTORCAM A WHERE :MES = '01' AND A.TIPOEXCLU IS NOT NULL"
                 " ORDER BY A.CODIGO",
     .campos =
