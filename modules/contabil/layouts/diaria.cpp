@@ -15,6 +15,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -180,5 +181,6 @@ const bool registrado = registrarLayout({
     .identificarLinha = identificacaoLiquidacao,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

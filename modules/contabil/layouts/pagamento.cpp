@@ -10,6 +10,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -49,5 +50,6 @@ const bool registrado = registrarLayout({
                S("nrDocumentoResponsavel", 15, "DOCRESP")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -26,5 +27,6 @@ const bool registrado = registrarLayout({
                Bruto("nrAnoMovimentoCaixaBanco", exercicio)},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil
