@@ -33,6 +33,9 @@ function(kavro_library target)
         else()
             kavro_pch(${target} CORE)
         endif()
+        if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/modules/[^/]+$") # a module's court files
+            kavro_unity(${target})
+        endif()
     else()
         # A folder whose code has not landed yet still names its place in the layering.
         add_library(${target} INTERFACE)

@@ -9,6 +9,8 @@
 #include "engine/execucao.h"
 #include "engine/linhasorigem.h"
 #include "engine/registro.h"
+// Every declaration keeps its names in a namespace of its own (see there).
+#include "shell/nome_unico.h"
 
 #include <QString>
 

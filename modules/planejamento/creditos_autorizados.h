@@ -13,7 +13,7 @@ namespace kavro::planejamento {
 std::string atoDaAutorizacao(const char* tipoLei);
 
 // The first 255 characters of the justification, as text.
-inline constexpr const char* kJustificativa =
+inline constexpr const char* kJustificativaCredito =
     "CAST(SUBSTRING(A.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) AS JUSTIFICATIVA";
 
 // The column's text without its CR LF pairs.

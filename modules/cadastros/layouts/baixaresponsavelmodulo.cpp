@@ -4,6 +4,7 @@
 
 namespace kavro::cadastros {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -22,5 +23,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::cadastros

@@ -5,6 +5,7 @@
 
 namespace kavro::cadastros {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -24,5 +25,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::cadastros

@@ -6,6 +6,7 @@
 
 namespace kavro::cadastros {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -38,5 +39,6 @@ const bool registrado = registrarLayout({
     .validarLinha = CadastroSecretario_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::cadastros

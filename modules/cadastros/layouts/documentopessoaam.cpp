@@ -5,6 +5,7 @@
 
 namespace kavro::cadastros {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -18,5 +19,6 @@ const bool registrado = registrarLayout({
                S("tpOutroDocumento", 2, fixo("5")), S("nrOutroDocumento", 15, "CREA")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::cadastros

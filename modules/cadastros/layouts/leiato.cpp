@@ -8,6 +8,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -115,5 +116,6 @@ const bool registrado = registrarLayout({
     .marca = {.tabela = "PR_LEIATO", .chaves = {"CODIGO"}},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

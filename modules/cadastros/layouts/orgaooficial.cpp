@@ -6,6 +6,7 @@
 
 namespace kavro::cadastros {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -64,5 +65,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::cadastros

@@ -8,6 +8,7 @@
 
 namespace kavro::cadastros {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -42,5 +43,6 @@ const bool registrado = registrarLayout({
     .validarLinha = PessoaAM_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::cadastros

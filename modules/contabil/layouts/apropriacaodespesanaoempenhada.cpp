@@ -5,6 +5,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 const bool registrado = engine::registrarLayout({
     .nome = "ApropriacaoDespesaNaoEmpenhada",
@@ -12,5 +13,6 @@ const bool registrado = engine::registrarLayout({
     .sempreVazio = true,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

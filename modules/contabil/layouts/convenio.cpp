@@ -7,6 +7,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace convenios;
@@ -56,5 +57,6 @@ const bool registrado = registrarLayout({
     .validarLinha = Convenio_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

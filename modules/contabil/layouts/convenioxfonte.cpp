@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace convenios;
@@ -49,5 +50,6 @@ const bool registrado = registrarLayout({
     .validarLinha = ConvenioXFonte_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -7,6 +7,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -33,5 +34,6 @@ const bool registrado = registrarLayout({
                N("nrReversao", 9, fixo("")), N("nrAnoReversao", 4, fixo(""))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

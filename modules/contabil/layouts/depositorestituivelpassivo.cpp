@@ -8,6 +8,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -65,5 +66,6 @@ const bool registrado = registrarLayout({
     .validarLinha = DepositoRestituivelPassivo_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

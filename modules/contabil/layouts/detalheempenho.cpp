@@ -8,6 +8,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -79,5 +80,6 @@ const bool registrado = registrarLayout({
     .validarLinha = DetalheEmpenho_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -16,6 +16,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -158,5 +159,6 @@ const bool registrado = registrarLayout({
     .identificarLinha = identificacaoLiquidacao,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -8,6 +8,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -66,5 +67,6 @@ const bool registrado = registrarLayout({
     .validarLinha = DiarioContabilidade_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -5,6 +5,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -21,5 +22,6 @@ const bool registrado = registrarLayout({
                codigoEntidade("idPessoaEmitente"), V("vlEmpenho", 16, "VADEM")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -18,5 +19,6 @@ const bool federais = registrarLayout({
                N("nrAnoConvenio", 4, "ANO_CONVENIO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

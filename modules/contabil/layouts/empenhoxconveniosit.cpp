@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -17,5 +18,6 @@ const bool sit = registrarLayout({
                codigoEntidade("idPessoaEmitente"), S("cdIdentificadorSIT", 9, "PR_CODSIT")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -27,5 +28,6 @@ const bool registrado = registrarLayout({
                N("nrAnoProcesso", 4, "ANO_LICITACAO"), S("tpModalidade", 2, "MODALI")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -5,6 +5,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -17,5 +18,6 @@ const bool registrado = registrarLayout({
                camposEstornoDivida("CODBAIXA", "ANOBAIXA", "Baixa de Dívida Fundada (Estorno)")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 const bool registrado = engine::registrarLayout({
     .nome = "EstornoContrapartidaExecAntConvenioSIT",
@@ -13,5 +14,6 @@ const bool registrado = engine::registrarLayout({
     .sempreVazio = true,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

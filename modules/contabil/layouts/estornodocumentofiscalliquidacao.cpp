@@ -7,6 +7,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -38,5 +39,6 @@ const bool registrado = registrarLayout({
     .validarLinha = DocumentoFiscalLiquidacao_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -5,6 +5,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -18,5 +19,6 @@ const bool registrado = registrarLayout({
                                    "Estorno de Ingresso e de Atualização da Dívida")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

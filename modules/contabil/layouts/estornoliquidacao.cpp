@@ -8,6 +8,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -34,5 +35,6 @@ const bool registrado = registrarLayout({
     .identificarLinha = identificacaoLiquidacao,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -27,5 +28,6 @@ const bool registrado = registrarLayout({
                Q("qtEntrada", 14, fixo("0")), S("dsMotivo", 100, "MOTIVO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -5,6 +5,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace receita_fonte;
@@ -16,5 +17,6 @@ const bool estorno = registrarLayout({
     .campos = campos(),
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

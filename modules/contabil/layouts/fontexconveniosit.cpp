@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace convenios;
@@ -19,5 +20,6 @@ const bool registrado = registrarLayout({
     .campos = {codigoEntidade(), S("cdFonte", 5, "VINCODIGO"), S("nrConvenioSIT", 9, "PR_CODSIT")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

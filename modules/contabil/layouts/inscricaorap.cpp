@@ -5,6 +5,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -26,5 +27,6 @@ const bool registrado = registrarLayout({
                V("vlProcessado", 16, "PROC"), V("vlNaoProcessado", 16, "NPROC")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -7,6 +7,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -49,5 +50,6 @@ const bool registrado = registrarLayout({
     .identificarLinha = identificacaoLiquidacao,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -11,6 +11,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -93,5 +94,6 @@ const bool registrado = registrarLayout({
     .identificarLinha = identificacaoLiquidacao,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -11,6 +11,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -51,5 +52,6 @@ const bool registrado = registrarLayout({
                S("nrDocumentoResponsavel", 15, "DOCRESP")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

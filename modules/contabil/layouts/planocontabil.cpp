@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -40,5 +41,6 @@ const bool registrado = registrarLayout({
     .marca = {.tabela = "CONPLA_TCE", .chaves = {"BALCO"}},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

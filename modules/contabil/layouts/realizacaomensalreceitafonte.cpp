@@ -5,6 +5,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace receita_fonte;
@@ -17,5 +18,6 @@ const bool realizacao = registrarLayout({
     .campos = campos(),
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

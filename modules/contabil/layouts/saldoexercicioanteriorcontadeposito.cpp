@@ -5,6 +5,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace saldo_anterior;
@@ -18,5 +19,6 @@ const bool deposito = registrarLayout({
     .validarLinha = SaldoExercicioAnterior_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -7,6 +7,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -28,5 +29,6 @@ const bool registrado = registrarLayout({
                V("vlSaldo", 16, "VALOR")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -5,6 +5,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace saldo_anterior;
@@ -19,5 +20,6 @@ const bool realizavel = registrarLayout({
     .validarLinha = SaldoExercicioAnterior_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

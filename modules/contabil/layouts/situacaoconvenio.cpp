@@ -6,6 +6,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -23,5 +24,6 @@ const bool registrado = registrarLayout({
                S("dsMotivo", 250, "MOTIVO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

@@ -7,6 +7,7 @@
 
 namespace kavro::contabil {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -28,5 +29,6 @@ const bool registrado = registrarLayout({
                Bruto("nrAnoMovimentoCaixaBanco", exercicio)},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contabil

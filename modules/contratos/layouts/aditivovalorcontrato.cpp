@@ -7,6 +7,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -27,5 +28,6 @@ const bool registrado = registrarLayout({
     .validarLinha = AditivoContrato_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

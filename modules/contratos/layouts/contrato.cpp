@@ -6,6 +6,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -63,5 +64,6 @@ const bool registrado = registrarLayout({
     .validarLinha = Contrato_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

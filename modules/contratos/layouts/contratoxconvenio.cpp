@@ -6,6 +6,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -25,5 +26,6 @@ const bool registrado = registrarLayout({
                N("nrAnoConvenio", 4, "ANO_CONVENIO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

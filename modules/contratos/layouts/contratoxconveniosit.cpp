@@ -6,6 +6,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -20,5 +21,6 @@ const bool registrado = registrarLayout({
     .campos = {identificacaoContrato(), S("nrConvenioSIT", 9, "PR_CODSIT")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

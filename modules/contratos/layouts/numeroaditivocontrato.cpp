@@ -6,6 +6,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -20,5 +21,6 @@ const bool registrado = registrarLayout({
     .campos = {identificacaoAditivo(), identificacaoContrato(false)},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

@@ -5,6 +5,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -21,5 +22,6 @@ const bool registrado = registrarLayout({
     .validarLinha = AditivoContrato_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

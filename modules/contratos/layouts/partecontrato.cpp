@@ -10,6 +10,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -53,5 +54,6 @@ const bool registrado = registrarLayout({
     .validarLinha = ParteContrato_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

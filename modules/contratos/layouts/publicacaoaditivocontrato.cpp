@@ -6,6 +6,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -30,5 +31,6 @@ const bool registrado = registrarLayout({
     .validarLinha = PublicacaoAditivoContrato_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

@@ -6,6 +6,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -26,5 +27,6 @@ const bool registrado = registrarLayout({
     .validarLinha = PublicacaoContrato_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

@@ -6,6 +6,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -46,5 +47,6 @@ const bool registrado = registrarLayout({
                Bruto("nrAnoOrcamento", exercicio), V("vlRecurso", 16, "VALOR")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

@@ -5,6 +5,7 @@
 
 namespace kavro::contratos {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -18,5 +19,6 @@ const bool registrado = registrarLayout({
     .campos = {identificacaoContrato(), contratado(), V("vlContratado", 16, "VALCON")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::contratos

@@ -5,6 +5,7 @@
 
 namespace kavro::controle {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -28,5 +29,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::controle

@@ -6,6 +6,7 @@
 
 namespace kavro::controle {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -41,5 +42,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::controle

@@ -8,6 +8,7 @@
 
 namespace kavro::controle {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -77,5 +78,6 @@ const bool registrado = registrarLayout({
     .validarLinha = HodometroHorimetro_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::controle

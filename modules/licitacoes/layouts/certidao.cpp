@@ -5,6 +5,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -22,5 +23,6 @@ const bool registrado = registrarLayout({
                DTRACO("dtEmissao", 10, "DATAEMICRC"), DTRACO("dtValidade", 10, "DATAFIM")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

@@ -7,6 +7,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -66,5 +67,6 @@ const bool registrado = registrarLayout({
     .validarLinha = ComponenteComissaoLicitacao_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

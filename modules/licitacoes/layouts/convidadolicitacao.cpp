@@ -5,6 +5,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -23,5 +24,6 @@ const bool registrado = registrarLayout({
                S("nrDocumento", 15, documento()), DTRACO("dtRealizacao", 10, "DTREAL")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

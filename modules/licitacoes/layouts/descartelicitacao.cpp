@@ -6,6 +6,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -29,5 +30,6 @@ const bool registrado = registrarLayout({
                S("dsMotivo", 250, "MOTIVO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

@@ -5,11 +5,13 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 const bool registrado = engine::registrarLayout({
     .nome = "LicitacaoXAcao",
     .sempreVazio = true,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

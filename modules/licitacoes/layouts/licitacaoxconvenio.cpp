@@ -6,6 +6,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -21,5 +22,6 @@ const bool registrado = registrarLayout({
     .campos = {identificacao(), N("nrConvenio", 9, "SEQ_ORDCRO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

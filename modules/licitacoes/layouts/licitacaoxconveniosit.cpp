@@ -6,6 +6,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -18,5 +19,6 @@ const bool registrado = registrarLayout({
     .campos = {identificacao(), S("cdConvenioSIT", 9, "PR_CODSIT")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

@@ -8,6 +8,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -70,5 +71,6 @@ const bool registrado = registrarLayout({
     .validarLinha = MapaEditalLicitacao_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

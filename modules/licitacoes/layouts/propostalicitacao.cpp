@@ -6,6 +6,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -30,5 +31,6 @@ const bool registrado = registrarLayout({
                DTRACO("dtValidadeProposta", 10, "DTENV"), DTRACO("dtRealizacao", 10, "DTREAL")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

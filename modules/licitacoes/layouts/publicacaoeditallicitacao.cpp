@@ -7,6 +7,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -53,5 +54,6 @@ const bool registrado = registrarLayout({
     .validarLinha = PublicacaoEditalLicitacao_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

@@ -6,6 +6,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -32,5 +33,6 @@ const bool registrado = registrarLayout({
     .validarLinha = PublicacaoEditalLicitacaoMural_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

@@ -5,6 +5,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -32,5 +33,6 @@ const bool registrado = registrarLayout({
                DTRACO("dtRegistro", 10, "DT_JUNTACOMER"), N("nrRegistro", 15, "NUMREGISTRO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

@@ -7,6 +7,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -61,5 +62,6 @@ const bool registrado = registrarLayout({
     .validarLinha = SituacaoLicitacao_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

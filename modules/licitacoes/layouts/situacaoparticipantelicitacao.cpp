@@ -6,6 +6,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -37,5 +38,6 @@ const bool registrado = registrarLayout({
                DTRACO("dtRealizacao", 10, "DTREAL")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

@@ -7,6 +7,7 @@
 
 namespace kavro::licitacoes {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -27,5 +28,6 @@ const bool registrado = registrarLayout({
                S("nrClassificacao", 3, "SUBEM"), DTRACO("dtHomologacao", 10, "DTHOM")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::licitacoes

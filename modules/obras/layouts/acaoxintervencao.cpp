@@ -5,6 +5,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -24,5 +25,6 @@ const bool registrado = registrarLayout({
                identificacaoObra(false)[0], S("nrAnoIntervencao", 4, "ANO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

@@ -6,6 +6,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -55,5 +56,6 @@ const bool registrado = registrarLayout({
     .validarLinha = AssociacaoIntervencaoAnterior_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

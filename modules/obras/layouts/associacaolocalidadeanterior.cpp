@@ -6,6 +6,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -18,5 +19,6 @@ const bool registrado = registrarLayout({
     .campos = {codigoEntidade(), S("cdLocalidade", 7, "COD_TCE"), N("cdBem", 10, "CODBEM")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

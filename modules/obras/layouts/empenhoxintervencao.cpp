@@ -6,6 +6,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -21,5 +22,6 @@ const bool registrado = registrarLayout({
                identificacaoObra()},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

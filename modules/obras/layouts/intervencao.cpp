@@ -5,6 +5,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -58,5 +59,6 @@ const bool registrado = registrarLayout({
     .validarLinha = Intervencao_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

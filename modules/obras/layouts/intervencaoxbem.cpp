@@ -5,6 +5,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -16,5 +17,6 @@ const bool registrado = registrarLayout({
     .campos = {identificacaoObra(), N("cdBem", 10, "CODBEM")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

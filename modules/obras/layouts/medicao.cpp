@@ -5,6 +5,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -20,5 +21,6 @@ const bool registrado = registrarLayout({
                V("pcMedicao", 6, "PERCMED")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

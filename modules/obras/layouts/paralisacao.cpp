@@ -5,6 +5,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -19,5 +20,6 @@ const bool registrado = registrarLayout({
                S("nrAcompanhamento", 4, "SEQMEDOBRA"), Bruto("tpParalisacao", "TIPOPARALISACAO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

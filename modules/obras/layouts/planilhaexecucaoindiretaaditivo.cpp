@@ -4,6 +4,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 const bool registrado = engine::registrarLayout({
     .nome = "PlanilhaExecucaoIndiretaAditivo",
@@ -11,5 +12,6 @@ const bool registrado = engine::registrarLayout({
     .sempreVazio = true,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

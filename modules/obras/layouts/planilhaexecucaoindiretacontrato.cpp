@@ -6,6 +6,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -35,5 +36,6 @@ const bool registrado = registrarLayout({
                S("idPessoaContrato", 7, "ENTIDADE_CONTRATO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

@@ -5,6 +5,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -32,5 +33,6 @@ const bool registrado = registrarLayout({
                S("tpRegimeExecucao", 2, codigoRegime)},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

@@ -8,6 +8,7 @@
 
 namespace kavro::obras {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -28,5 +29,6 @@ const bool registrado = registrarLayout({
                Bruto("tpConselho", fixo("5"))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::obras

@@ -8,6 +8,7 @@
 
 namespace kavro::patrimonio {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -51,5 +52,6 @@ const bool registrado = registrarLayout({
     .validarLinha = Bem_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::patrimonio

@@ -4,6 +4,7 @@
 
 namespace kavro::patrimonio {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -27,5 +28,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::patrimonio

@@ -5,9 +5,11 @@
 
 namespace kavro::patrimonio {
 namespace {
+namespace KAVRO_UNICO {
 
 const bool registrado = engine::registrarLayout(
     layoutSemEstorno("EstornoDetalheBem", QStringLiteral("Estorno Detalhe Bem")));
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::patrimonio

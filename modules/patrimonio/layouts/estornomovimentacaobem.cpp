@@ -5,9 +5,11 @@
 
 namespace kavro::patrimonio {
 namespace {
+namespace KAVRO_UNICO {
 
 const bool registrado = engine::registrarLayout(
     layoutSemEstorno("EstornoMovimentacaoBem", QStringLiteral("Estorno Movimentação Bem")));
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::patrimonio

@@ -6,6 +6,7 @@
 
 namespace kavro::patrimonio {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -42,5 +43,6 @@ const bool registrado = registrarLayout({
     .validarLinha = LocalizacaoImovel_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::patrimonio

@@ -5,6 +5,7 @@
 
 namespace kavro::patrimonio {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -52,5 +53,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::patrimonio

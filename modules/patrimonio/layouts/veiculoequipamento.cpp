@@ -6,6 +6,7 @@
 
 namespace kavro::patrimonio {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -48,5 +49,6 @@ const bool registrado = registrarLayout({
     .validarLinha = VeiculoEquipamento_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::patrimonio

@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -20,5 +21,6 @@ const bool registrado = registrarLayout({
                S("nrLeiAto", 7, ato({.lei = "LEI", .colunaTag = "TABELA"}))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

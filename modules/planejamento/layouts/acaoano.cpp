@@ -8,6 +8,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -26,5 +27,6 @@ const bool registrado = registrarLayout({
                S("nrAnoAcao", 4, "ANO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

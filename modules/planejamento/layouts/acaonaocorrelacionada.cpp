@@ -8,6 +8,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -24,5 +25,6 @@ const bool registrado = registrarLayout({
                Bruto("tpRegistro", "TIPO"), S("dsNota", 250, fixo("NÃO CORRELACIONADO"))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -8,6 +8,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -51,5 +52,6 @@ const bool registrado = registrarLayout({
                N("cdFuncao", 2, "FUNCAO"), N("cdSubFuncao", 3, "SUBFUNCAO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

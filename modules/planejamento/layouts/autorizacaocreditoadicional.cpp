@@ -6,6 +6,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -22,7 +23,7 @@ const bool registrado = registrarLayout({
                 " FROM (SELECT DISTINCT A.TIPOLEI, A.TIPOCREDITO, A.ARTIGO,"
                 "  COALESCE(A.AUTPERC, 0) AS AUTPERC, COALESCE(A.BASE_CALCULO, 1) AS BASE_CALCULO,"
                 "  " +
-                std::string(kJustificativa) +
+                std::string(kJustificativaCredito) +
                 " FROM AUTORCAM A WHERE :MES = '01') Y"
                 " ORDER BY Y.TIPOLEI, Y.TIPOCREDITO, Y.ARTIGO",
     .campos =
@@ -39,5 +40,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -9,6 +9,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -54,5 +55,6 @@ const bool registrado = registrarLayout({
                V("vlRecursoRealizado", 16, "VALOR")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

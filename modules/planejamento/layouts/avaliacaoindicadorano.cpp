@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -41,5 +42,6 @@ const bool registrado = registrarLayout({
                N("nrAnoAplicacao", 4, exercicio), V("vlMetaRealizada", 14, "META")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -44,5 +45,6 @@ const bool registrado = registrarLayout({
                S("nrLeiAtoCancelamento", 7, ato({.lei = "LEI"}))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -8,6 +8,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -31,5 +32,6 @@ const bool registrado = registrarLayout({
                S("dsNota", 250, "NOTA"), S("nrLeiAtoCancelamento", 7, ato(kLei))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -6,6 +6,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -58,5 +59,6 @@ const bool registrado = registrarLayout({
     .validarLinha = ConsolidacaoLOA_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

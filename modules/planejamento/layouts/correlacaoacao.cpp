@@ -8,6 +8,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -24,5 +25,6 @@ const bool registrado = registrarLayout({
                  ato({.lei = "LEI_CORRELACIONADA", .colunaTag = "TABELA_CORRELACIONADA"}))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

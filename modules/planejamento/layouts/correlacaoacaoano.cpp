@@ -8,6 +8,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -28,5 +29,6 @@ const bool registrado = registrarLayout({
                Bruto("nrAnoAcaoCorrelacionada", "ANO")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -28,5 +29,6 @@ const bool registrado = registrarLayout({
                N("cdSubFuncao", 3, "SUBFUNCAO"), N("cdPrograma", 4, "PROGRAMA")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

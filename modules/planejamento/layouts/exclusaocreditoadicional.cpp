@@ -6,6 +6,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -14,7 +15,7 @@ const bool registrado = registrarLayout({
     .nome = "ExclusaoCreditoAdicional",
     .legenda = QStringLiteral("Exclusão de Crédito Adicional."),
     .consulta = "SELECT A.CODIGO, A.TIPOEXCLU, A.TIPOLEI, A.TIPOCREDITO, A.ARTIGO, A.AUTPERC, " +
-                std::string(kJustificativa) + ", " + atoDaAutorizacao("A.TIPOLEI") +
+                std::string(kJustificativaCredito) + ", " + atoDaAutorizacao("A.TIPOLEI") +
                 " AS ATO FROM AUTORCAM A WHERE :MES = '01' AND A.TIPOEXCLU IS NOT NULL"
                 " ORDER BY A.CODIGO",
     .campos =
@@ -31,5 +32,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -6,6 +6,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -36,5 +37,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -6,6 +6,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -72,5 +73,6 @@ const bool registrado = registrarLayout({
     .marca = {.tabela = "VINCODIGO", .chaves = {"VINGRUPO", "VINCODIGO"}},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

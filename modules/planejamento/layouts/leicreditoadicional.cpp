@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -58,5 +59,6 @@ const bool registrado = registrarLayout({
     .validarLinha = LeiCreditoAdicional_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

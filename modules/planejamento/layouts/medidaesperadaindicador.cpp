@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -36,5 +37,6 @@ const bool registrado = registrarLayout({
                V("vlMedidaEsperada", 14, "MEDIDA")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -8,6 +8,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -71,5 +72,6 @@ const bool registrado = registrarLayout({
     .campos = camposMetas(),
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -6,6 +6,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -30,5 +31,6 @@ const bool registrado = registrarLayout({
                S("nrLeiAtoAlteracao", 7, atoAlteracao(kLei)), S("dsNota", 250, "NOTA")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -5,6 +5,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -42,5 +43,6 @@ const bool registrado = registrarLayout({
     .marca = {.tabela = "TABCATEC_SUB", .chaves = {"CATECSUB"}},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

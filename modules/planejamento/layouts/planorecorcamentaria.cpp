@@ -5,6 +5,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -40,5 +41,6 @@ const bool registrado = registrarLayout({
     .marca = {.tabela = "RECTAB", .chaves = {ChaveMarca(kCodigoInformado, "CODRE")}},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -6,6 +6,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -57,5 +58,6 @@ const bool registrado = registrarLayout({
     .validarLinha = PrevisaoAtualizadaReceita_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

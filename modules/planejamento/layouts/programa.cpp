@@ -6,6 +6,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -34,5 +35,6 @@ const bool registrado = registrarLayout({
                S("nrLeiAto", 7, ato({.lei = "LEI", .colunaTag = "TABELA"}))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -4,6 +4,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -23,5 +24,6 @@ const bool registrado = registrarLayout({
     .campos = {codigoEntidade(), N("cdPrograma", 4, "PROGRAMA"), N("nrAnoAplicacao", 4, exercicio)},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

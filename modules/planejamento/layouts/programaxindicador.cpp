@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 using namespace planejamento;
@@ -35,5 +36,6 @@ const bool registrado = registrarLayout({
                S("cdIndicador", 4, "CODMETA"), S("nrLeiAtoIndicador", 7, ato({.lei = "CODLEI"}))},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -4,6 +4,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -29,5 +30,6 @@ const bool registrado = registrarLayout({
     .marca = {.tabela = "TABPROJATIV", .chaves = {"PROJATIV"}},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

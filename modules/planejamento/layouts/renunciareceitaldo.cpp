@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -45,5 +46,6 @@ const bool registrado = registrarLayout({
     .validarLinha = RenunciaReceitaLDO_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

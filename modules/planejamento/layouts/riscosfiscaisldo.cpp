@@ -7,6 +7,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -54,5 +55,6 @@ const bool registrado = registrarLayout({
     .validarLinha = RiscosFiscaisLDO_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -4,6 +4,7 @@
 
 namespace kavro::layouts {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -28,5 +29,6 @@ const bool registrado = registrarLayout({
                N("nrAnoAplicacao", 4, exercicio), S("nmUnidade", 80, "NOME")},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::layouts

@@ -6,6 +6,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -31,5 +32,6 @@ const bool registrado = registrarLayout({
     .validarLinha = [](const Registro& r, Achados& a) { ResponsavelContaBancaria_MSG(r, a, true); },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

@@ -9,6 +9,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -96,5 +97,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

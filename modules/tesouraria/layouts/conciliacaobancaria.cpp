@@ -5,6 +5,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -66,5 +67,6 @@ const bool registrado = registrarLayout({
     .validarLinha = ConciliacaoBancaria_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

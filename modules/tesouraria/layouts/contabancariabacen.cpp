@@ -9,6 +9,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -25,5 +26,6 @@ const bool registrado = registrarLayout({
     .marca = marcaContaBacen(),
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

@@ -7,6 +7,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -54,5 +55,6 @@ const bool registrado = registrarLayout({
     .marca = {.tabela = "DESFOR_BANCO", .chaves = {"CODIF", "BANCO", "AGENCIA", "CONTA"}},
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

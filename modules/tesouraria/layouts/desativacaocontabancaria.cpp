@@ -5,6 +5,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -26,5 +27,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

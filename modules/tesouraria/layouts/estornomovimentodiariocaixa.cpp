@@ -5,6 +5,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -15,5 +16,6 @@ const bool registrado = registrarLayout({
     .campos = camposEstorno("Movimento Diário Caixa (Estorno)"),
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

@@ -7,6 +7,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -33,5 +34,6 @@ const bool registrado = registrarLayout({
     .ajudaNoLog = ajudaSaldoContaCorrente,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

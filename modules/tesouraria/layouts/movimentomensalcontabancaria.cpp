@@ -8,6 +8,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -56,5 +57,6 @@ const bool registrado = registrarLayout({
     .ajudaNoLog = ajudaSaldoContaCorrente,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

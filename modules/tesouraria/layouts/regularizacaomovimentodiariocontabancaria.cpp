@@ -13,6 +13,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -209,5 +210,6 @@ const bool registrado = registrarLayout({
     .validarLinha = RegularizacaoMovimentoDiarioContaBancaria_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

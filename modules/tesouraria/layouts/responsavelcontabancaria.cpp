@@ -6,6 +6,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -24,5 +25,6 @@ const bool registrado = registrarLayout({
                        Achados& a) { ResponsavelContaBancaria_MSG(r, a, false); },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

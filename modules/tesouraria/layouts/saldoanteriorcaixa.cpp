@@ -7,6 +7,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -30,5 +31,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

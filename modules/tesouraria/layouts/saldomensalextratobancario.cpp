@@ -6,6 +6,7 @@
 
 namespace kavro::tesouraria {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -34,5 +35,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tesouraria

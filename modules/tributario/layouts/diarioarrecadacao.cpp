@@ -6,6 +6,7 @@
 
 namespace kavro::tributario {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -33,5 +34,6 @@ const bool registrado = registrarLayout({
         },
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tributario

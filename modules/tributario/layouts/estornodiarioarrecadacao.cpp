@@ -6,6 +6,7 @@
 
 namespace kavro::tributario {
 namespace {
+namespace KAVRO_UNICO {
 
 using namespace engine;
 
@@ -50,5 +51,6 @@ const bool registrado = registrarLayout({
     .validarLinha = EstornoDiarioArrecadacao_MSG,
 });
 
+} // namespace KAVRO_UNICO
 } // namespace
 } // namespace kavro::tributario
