@@ -12,6 +12,9 @@ class QGridLayout;
 namespace kavro::ui {
 
 class ColunasFluidas : public QWidget {
+    // Found by type (findChildren): without its own meta-object every widget would pass.
+    Q_OBJECT
+
 public:
     explicit ColunasFluidas(QWidget* pai = nullptr);
 
