@@ -59,12 +59,6 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
     auto ordem = tx.prepare("INSERT INTO ORDCRE (ORDCRE, VALOR) VALUES (?, ?)");
     auto cheque = tx.prepare("INSERT INTO CHEQORD (CHEQORD, ORDPG, VALOR, CHEQN) VALUES (?, ?, "
                              "?, ?)");
-    auto subord = tx.prepare("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (?, ?, 1)");
-    auto parcela =
-        tx.prepare("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PRODU) VALUES (?, 1, 1, ?)");
-    auto rateio = tx.prepare("INSERT INTO RATEIO_PAGAMENTO (ID, EMPRESA, PKEMP, NUMSUB, NEMPG, "
-                             "DTLAN, VALOR, CHEQN, CONTA, CONTAD, CHEQORDR) VALUES (?, 1, ?, 1, "
-                             "?, ?, ?, ?, 2, 1, ?)");
     auto transferencia = tx.prepare("INSERT INTO TRANSFERENCIA (NTRANSF, CONTAORIGEM, "
                                     "CONTADORIGEM, CONTADESTINO, CONTADDESTINO, CHEQN) VALUES "
                                     "(?, ?, 1, ?, 1, ?)");
@@ -137,10 +131,10 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
             }
             pagosDoMes.push_back(pkemp);
             cheque.execute({chq, chq, valor, "CH " + std::to_string(chq)});
-            subord.execute({chq, pkemp});
-            parcela.execute({pkemp, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
-            rateio.execute({1000 + chq, pkemp, c.integer(1), db::Date{ano, mes, 12 + pagos}, valor,
-                            "CH " + std::to_string(chq), chq});
+            subordParcela.execute({chq, pkemp, I{1}});
+            parcelaDe.execute({pkemp, I{1}, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
+            rateioDe.execute({1000 + chq, pkemp, I{1}, c.integer(1), db::Date{ano, mes, 12 + pagos},
+                              valor, "CH " + std::to_string(chq), chq});
             linha.execute({++reg, I{2}, db::Date{ano, mes, 12 + pagos}, db::Decimal(0, 2), valor,
                            std::string("PAGAMENTO A FORNECEDOR"), "CH " + std::to_string(chq), nada,
                            nada, chq});
