@@ -5,7 +5,7 @@
 // here, never kept.
 
 #include "bench/bench_comum.h"
-#include "bench/consulta_literal.h"
+#include "bench/rodada_arquivo.h"
 #include "db/suitedatabase.h"
 #include "engine/layout.h"
 #include "engine/tdmgerar.h"
@@ -94,38 +94,16 @@ int main(int argc, char** argv) {
         {"Bem", catalogo::TipoRemessa::Mensal, 3, "Bem (março)"},
         {"MovimentacaoBem", catalogo::TipoRemessa::Mensal, 3, "MovimentacaoBem (março)"},
     };
-    bench::Quiet quiet;
-    SilentProgress progress;
     for (const Rodada& r : rodadas) {
         const engine::ContextoRemessa contexto{"0009101", 1, r.mes, r.tipo, 1, 2024};
-        const std::string script = (dir / "q.sql").string();
-        if (std::FILE* f = std::fopen(script.c_str(), "w")) {
-            std::fprintf(
-                f, "SET HEADING OFF;\n%s;\n",
-                bench::consultaLiteral(*engine::layoutsDoPrograma().encontrar(r.layout), contexto)
-                    .c_str());
-            std::fclose(f);
-        }
+        const std::string script =
+            bench::scriptIsql(dir, *engine::layoutsDoPrograma().encontrar(r.layout), contexto);
         for (int round = 1; round <= 3; ++round) {
-            engine::Sessao s;
-            s.conexao = db::Connection::attach(p);
-            s.exercicio = "2024";
-            s.pastaDados = QString::fromStdString((dir / "dados").string());
-            engine::TDmGerar g(s, progress, quiet);
-            g.definirPasta(QString::fromStdString((dir / "saida").string()));
-            g.definirContexto(contexto.entidade, contexto.empresa, contexto.mes, contexto.tipo,
-                              contexto.tipoEntidade);
-            g.selecionar({r.layout});
-            const auto t0 = Clock::now();
-            g.executar();
-            const double ours = seconds(t0);
-            s.conexao->close();
-            const auto& a = g.CdsArquivos().front();
-
+            const auto a = bench::gerarUmaVez(p, dir, contexto, r.layout);
             const double isql = bench::segundosIsql(script, file);
             std::printf("%s rodada %d: %lld linhas (%s) em %.3f s; isql-fb %.3f s; razão %.2f\n",
-                        r.nome, round, a.LINHAS, a.TAMANHO.toUtf8().constData(), ours, isql,
-                        ours / isql);
+                        r.nome, round, a.linhas, a.tamanho.toUtf8().constData(), a.segundos, isql,
+                        a.segundos / isql);
         }
     }
     std::printf("Memória máxima do processo gerador: %.1f MB\n", bench::memoriaMaximaMb());

@@ -5,7 +5,7 @@
 // the generating process. The year is generated here, never kept.
 
 #include "bench/bench_comum.h"
-#include "bench/consulta_literal.h"
+#include "bench/rodada_arquivo.h"
 #include "db/suitedatabase.h"
 #include "engine/layout.h"
 #include "engine/tdmgerar.h"
@@ -54,43 +54,18 @@ int main(int argc, char** argv) {
         std::printf("Diário com %ld lançamentos criado em %.1f s\n", linhas, seconds(t0));
     }
 
-    bench::Quiet quiet;
-    SilentProgress progress;
     const engine::Layout& layout = *engine::layoutsDoPrograma().encontrar("ProgramacaoFinanceira");
     for (int mes : {1, 3}) {
         const engine::ContextoRemessa contexto{"0009101", 1,   mes, catalogo::TipoRemessa::Mensal,
                                                1,         2024};
-        const std::string script = (dir / "q.sql").string();
-        if (std::FILE* f = std::fopen(script.c_str(), "w")) {
-            std::fprintf(f, "SET HEADING OFF;\n%s;\n",
-                         bench::consultaLiteral(layout, contexto).c_str());
-            std::fclose(f);
-        }
+        const std::string script = bench::scriptIsql(dir, layout, contexto);
         for (int round = 1; round <= 3; ++round) {
-            engine::Sessao s;
-            s.conexao = db::Connection::attach(p);
-            s.exercicio = "2024";
-            s.pastaDados = QString::fromStdString((dir / "dados").string());
-            engine::TDmGerar g(s, progress, quiet);
-            g.definirPasta(QString::fromStdString((dir / "saida").string()));
-            g.definirContexto(contexto.entidade, contexto.empresa, contexto.mes, contexto.tipo,
-                              contexto.tipoEntidade);
-            g.selecionar({"ProgramacaoFinanceira"});
-            auto t0 = Clock::now();
-            g.executar();
-            const double ours = seconds(t0);
-            s.conexao->close();
-            const auto& r = g.CdsArquivos().front();
-
-            const std::string cmd =
-                "isql-fb -user SYSDBA -ch WIN1252 -q -i " + script + " -o /dev/null " + file;
-            t0 = Clock::now();
-            if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "isql-fb falhou\n");
-            const double isql = seconds(t0);
+            const auto r = bench::gerarUmaVez(p, dir, contexto, "ProgramacaoFinanceira");
+            const double isql = bench::segundosIsql(script, file);
             std::printf("ProgramacaoFinanceira mês %02d rodada %d: %lld linhas (%s) em %.3f s; "
                         "isql-fb %.3f s; razão %.2f\n",
-                        mes, round, r.LINHAS, r.TAMANHO.toUtf8().constData(), ours, isql,
-                        ours / isql);
+                        mes, round, r.linhas, r.tamanho.toUtf8().constData(), r.segundos, isql,
+                        r.segundos / isql);
         }
     }
     std::printf("Memória máxima do processo gerador: %.1f MB\n", bench::memoriaMaximaMb());
