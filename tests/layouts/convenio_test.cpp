@@ -3,6 +3,7 @@
 // Either finding makes the check answer true.
 
 #include "modules/contabil/convenio_verificacao.h"
+#include "tests/layouts/municipioteste.h"
 #include "tests/support/arquivos.h"
 #include "tests/support/cancelamento.h"
 #include "tests/support/testdatabase.h"
@@ -31,16 +32,7 @@ struct ConvenioIncons : ::testing::TestWithParam<CasoConvenio> {
     test::CancelaApos progress;
     engine::Sessao sessao;
 
-    void SetUp() override {
-        c->execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'TESTE', '2024')");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(1, 'PREFEITURA', '0001234', 1)");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(2, 'CÂMARA', '0005678', 2)");
-        sessao.conexao = c;
-        sessao.exercicio = "2024";
-        sessao.pastaDados = QString::fromStdString(out.file("dados"));
-    }
+    void SetUp() override { test::prepararMunicipio(c, sessao, out); }
 
     void convenio(int numero, int empresa, db::Date data, const char* esfera,
                   std::optional<int> seq, const char* sit = nullptr) {

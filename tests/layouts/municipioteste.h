@@ -15,6 +15,20 @@
 
 namespace kavro::test {
 
+// The client parameters of 2024, the city hall and the chamber, and a session of 2024 over 'c'
+// whose data folder is in 'out'.
+inline void prepararMunicipio(const std::shared_ptr<db::Connection>& c, engine::Sessao& sessao,
+                              const TempDir& out) {
+    c->execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'TESTE', '2024')");
+    c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+               "(1, 'PREFEITURA', '0001234', 1)");
+    c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+               "(2, 'CÂMARA', '0005678', 2)");
+    sessao.conexao = c;
+    sessao.exercicio = "2024";
+    sessao.pastaDados = QString::fromStdString(out.file("dados"));
+}
+
 struct MunicipioTeste : ::testing::Test {
     TestDatabase database;
     std::shared_ptr<db::Connection> c = database.connection();
@@ -23,16 +37,7 @@ struct MunicipioTeste : ::testing::Test {
     RecordingSink mensagens;
     engine::Sessao sessao;
 
-    void SetUp() override {
-        c->execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'TESTE', '2024')");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(1, 'PREFEITURA', '0001234', 1)");
-        c->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
-                   "(2, 'CÂMARA', '0005678', 2)");
-        sessao.conexao = c;
-        sessao.exercicio = "2024";
-        sessao.pastaDados = QString::fromStdString(out.file("dados"));
-    }
+    void SetUp() override { prepararMunicipio(c, sessao, out); }
 
     // The first column of every row of 'sql', each followed by a blank ("-" for NULL).
     std::string coluna(const char* sql) {
