@@ -3,16 +3,6 @@
 #include "db/demo/valores_demo.h"
 
 namespace kavro::demo {
-namespace {
-
-db::Param dt(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
-db::Param reais(std::int64_t centavos) {
-    return db::Decimal(centavos, 2);
-}
-
-} // namespace
 
 // The city hall's contracts of the exercise: the office material bought by the February
 // auction (a supply contract signed in March), the paving of the Avenida Central that the

@@ -1,4 +1,5 @@
 #include "db/demo/demo.h"
+#include "db/demo/valores_demo.h"
 
 #include "shell/cp1252.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 std::string t(const char* utf8) {
     return utf8ToCp1252(utf8);
-}
-db::Param dt(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
-db::Param centavos(std::int64_t valor) {
-    return db::Decimal(valor, 2);
 }
 
 } // namespace
@@ -38,18 +33,18 @@ void preencherConvenios(const DemoContexto& ctx) {
                       dt(ano + 1, 11, 20), dt(ano - 1, 11, 28), std::string("1874"),
                       std::string("5"),
                       t("TRANSPORTE ESCOLAR DOS ALUNOS DA ZONA RURAL - PNATE COMPLEMENTAR"),
-                      centavos(48000000), centavos(4800000), centavos(100), std::int64_t{1}});
+                      reais(48000000), reais(4800000), reais(100), std::int64_t{1}});
     registro.execute({std::string("9045/") + std::to_string(ano), dt(ano, 5, 8), dt(ano + 2, 5, 8),
                       dt(ano, 5, 15), std::string("2013"), std::string("6"),
                       t("AQUISIÇÃO DE EQUIPAMENTOS PARA A UNIDADE BÁSICA DE SAÚDE"),
-                      centavos(25000000), centavos(1250000), centavos(100), std::int64_t{2}});
+                      reais(25000000), reais(1250000), reais(100), std::int64_t{2}});
     tx.execute("INSERT INTO CADCONV (CONVENIO, EMPRESA, OBJETO, ANO, VINGRUPO, VINCODIGO)"
                " VALUES (3, 1, ?, ?, '01', '00501')",
                {t("PAVIMENTAÇÃO DA AVENIDA CENTRAL"), std::int64_t{ano}});
     registro.execute({std::string("903/") + std::to_string(ano), dt(ano, 4, 10), dt(ano + 1, 4, 10),
                       dt(ano, 4, 17), std::string("1987"), std::string("4"),
                       t("PAVIMENTAÇÃO ASFÁLTICA E DRENAGEM DA AVENIDA CENTRAL - 2,4 KM"),
-                      centavos(120000000), centavos(12000000), centavos(240), std::int64_t{3}});
+                      reais(120000000), reais(12000000), reais(240), std::int64_t{3}});
 
     auto situacao = tx.prepare("INSERT INTO CADCONVSITUACAO (CONVENIO, SEQ, DTOPER, TIPO, MOTIVO)"
                                " VALUES (?, ?, ?, ?, ?)");
@@ -64,22 +59,22 @@ void preencherConvenios(const DemoContexto& ctx) {
     auto aditivo = tx.prepare("UPDATE CADCONVADITAMENTO SET TERMO = ?, VALOR = ?,"
                               " DATAENCERRAMENTO = ?, DESCRICAO = ? WHERE CONVENIO = 1"
                               " AND ADITAMENTO = ?");
-    aditivo.execute({std::string("1"), centavos(3600000), db::Null{},
+    aditivo.execute({std::string("1"), reais(3600000), db::Null{},
                      t("ACRÉSCIMO DE DUAS ROTAS ESCOLARES"), std::int64_t{1}});
     aditivo.execute({std::string("2"), db::Null{}, dt(ano, 12, 31),
                      t("ANTECIPAÇÃO DO ENCERRAMENTO"), std::int64_t{2}});
-    aditivo.execute({db::Null{}, centavos(900000), dt(ano, 12, 20),
+    aditivo.execute({db::Null{}, reais(900000), dt(ano, 12, 20),
                      t("ACRÉSCIMO FINAL E ENCERRAMENTO"), std::int64_t{3}});
 
     auto movimento = tx.prepare("INSERT INTO CADCONVMOV (ID, CONVENIO, VINCODIGO, TIPOEXECANTEC,"
                                 " VALOR, DTLAN) VALUES (?, 1, ?, ?, ?, ?)");
-    movimento.execute({std::int64_t{1}, std::string("00001"), std::string("01"), centavos(1500000),
-                       dt(ano, 1, 1)});
-    movimento.execute({std::int64_t{2}, std::string("00001"), std::string("01"), centavos(250000),
-                       dt(ano, 1, 1)});
-    movimento.execute({std::int64_t{3}, std::string("00001"), std::string("02"), centavos(800000),
-                       dt(ano, 1, 1)});
-    movimento.execute({std::int64_t{4}, std::string("00001"), std::string("02"), centavos(300000),
+    movimento.execute(
+        {std::int64_t{1}, std::string("00001"), std::string("01"), reais(1500000), dt(ano, 1, 1)});
+    movimento.execute(
+        {std::int64_t{2}, std::string("00001"), std::string("01"), reais(250000), dt(ano, 1, 1)});
+    movimento.execute(
+        {std::int64_t{3}, std::string("00001"), std::string("02"), reais(800000), dt(ano, 1, 1)});
+    movimento.execute({std::int64_t{4}, std::string("00001"), std::string("02"), reais(300000),
                        dt(ano, 3, 15)}); // of the exercise: no opening balance
     tx.commit();
 }

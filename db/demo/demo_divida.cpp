@@ -1,4 +1,5 @@
 #include "db/demo/demo.h"
+#include "db/demo/valores_demo.h"
 
 #include "shell/cp1252.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 std::string t(const char* utf8) {
     return utf8ToCp1252(utf8);
-}
-db::Param dt(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
-db::Param centavos(std::int64_t valor) {
-    return db::Decimal(valor, 2);
 }
 db::Param inteiro(std::int64_t valor) {
     return valor;
@@ -67,18 +62,18 @@ void preencherDivida(const DemoContexto& ctx) {
                     t("OFÍCIO STN 412/") + std::to_string(ano - 5), dt(ano - 5, 4, 2),
                     std::string("0000031"), db::Null{}, db::Null{},
                     t("FINANCIAMENTO BNDES - PAVIMENTAÇÃO E DRENAGEM URBANA"), inteiro(120),
-                    centavos(240000000), centavos(168000000), std::string(kContaEmprestimo)});
+                    reais(240000000), reais(168000000), std::string(kContaEmprestimo)});
     divida.execute({inteiro(2), inteiro(2), std::to_string(ano - 2), std::string("2"),
                     std::string("2"), std::string("02"), std::string("01"), std::string("1890"),
                     dt(ano - 2, 6, 30), db::Null{}, db::Null{}, db::Null{},
                     std::string("TERMO 118/") + std::to_string(ano - 2), dt(ano - 2, 7, 15),
                     t("PARCELAMENTO DE CONTRIBUIÇÕES PREVIDENCIÁRIAS - RPPS"), inteiro(60),
-                    centavos(36000000), centavos(28800000), std::string(kContaParcelamento)});
+                    reais(36000000), reais(28800000), std::string(kContaParcelamento)});
     divida.execute({inteiro(3), inteiro(3), std::to_string(ano - 2), std::string("1"),
                     std::string("1"), db::Null{}, std::string("02"), std::string("1890"),
                     dt(ano - 2, 6, 30), db::Null{}, db::Null{}, std::string("0000032"), db::Null{},
                     db::Null{}, t("OPERAÇÃO DE CRÉDITO - AQUISIÇÃO DE MÁQUINAS"), inteiro(48),
-                    centavos(96000000), centavos(72000000), std::string(kContaEmprestimo)});
+                    reais(96000000), reais(72000000), std::string(kContaEmprestimo)});
 
     // The updater numbers each table per entity and year, in date order across the months.
     auto baixa = tx.prepare(
@@ -96,22 +91,22 @@ void preencherDivida(const DemoContexto& ctx) {
         for (int k = 0; k < ctx.opcoes.tamanho; ++k) {
             const int dia = 10 + k % 18;
             baixa.execute({kPrefeitura, ++baixas, exercicio, mes, std::to_string(ano - 5),
-                           dt(ano, m, dia), centavos(2000000 + 137 * m), std::to_string(40 + m),
+                           dt(ano, m, dia), reais(2000000 + 137 * m), std::to_string(40 + m),
                            exercicio, std::string(kContaEmprestimo), exercicio, ++movimento});
         }
         ingresso.execute({kPrefeitura, ++ingressos, exercicio, mes, std::to_string(ano - 2),
-                          dt(ano, m, 28), centavos(31500 + 211 * m), exercicio,
+                          dt(ano, m, 28), reais(31500 + 211 * m), exercicio,
                           std::string(kContaParcelamento), exercicio, ++movimento});
     }
     tx.execute("INSERT INTO PR_ESTORNOBAIXADIVIDA (IDPESSOA, CODIGO, ANO, MES, CODBAIXA, ANOBAIXA,"
                " DTLAN, VALOR, MOTIVO, IDRATEIO_ORIG, IDRATEIO) VALUES (?, 1, ?, '06', ?, ?, ?,"
                " ?, ?, 0, 0)",
                {kPrefeitura, exercicio, inteiro(5 * ctx.opcoes.tamanho + 1), exercicio,
-                dt(ano, 6, 20), centavos(2000000 + 137 * 6),
+                dt(ano, 6, 20), reais(2000000 + 137 * 6),
                 t("PARCELA DEBITADA EM DUPLICIDADE PELO AGENTE FINANCEIRO")});
     tx.execute("INSERT INTO PR_INGRESSODIVIDA_ESTORNO (IDPESSOA, CODIGO, ANO, MES, CODINGRESSO,"
                " ANOINGRESSO, DTLAN, VALOR, MOTIVO) VALUES (?, 1, ?, '09', 9, ?, ?, ?, ?)",
-               {kPrefeitura, exercicio, exercicio, dt(ano, 9, 29), centavos(31500 + 211 * 9),
+               {kPrefeitura, exercicio, exercicio, dt(ano, 9, 29), reais(31500 + 211 * 9),
                 t("ATUALIZAÇÃO CALCULADA COM ÍNDICE INCORRETO")});
     tx.commit();
 }

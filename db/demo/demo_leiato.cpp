@@ -1,4 +1,5 @@
 #include "db/demo/demo.h"
+#include "db/demo/valores_demo.h"
 
 #include "shell/cp1252.h"
 
@@ -10,9 +11,6 @@ std::string t(const char* utf8) {
 }
 db::Param ts(int a, int m, int d) {
     return db::Timestamp{db::Date{a, m, d}};
-}
-db::Param dt(int a, int m, int d) {
-    return db::Date{a, m, d};
 }
 
 } // namespace

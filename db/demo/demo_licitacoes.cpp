@@ -5,9 +5,6 @@
 namespace kavro::demo {
 namespace {
 
-db::Param dt(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
 db::Param dec(std::int64_t unidades, int escala) {
     return db::Decimal(unidades, escala);
 }

@@ -3,16 +3,6 @@
 #include "db/demo/valores_demo.h"
 
 namespace kavro::demo {
-namespace {
-
-db::Param dt(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
-db::Param reais(std::int64_t centavos) {
-    return db::Decimal(centavos, 2);
-}
-
-} // namespace
 
 // The city hall's public works: the paving of the Rua das Acácias (January, built under the
 // Avenida Central contract's company, one inspector), the school reform (February) and the

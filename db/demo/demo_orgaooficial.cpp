@@ -5,9 +5,6 @@
 namespace kavro::demo {
 namespace {
 
-db::Param dt(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
 db::Param ts(int a, int m, int d) {
     return db::Timestamp{db::Date{a, m, d}};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Short forms of the values the demo's inserts bind: text typed in UTF-8 here and stored
-// in Windows-1252, integers, and NULL.
+// in Windows-1252, integers, NULL, dates and amounts given in cents.
 
 #include "shell/cp1252.h"
 #include "shell/db/value.h"
@@ -15,6 +15,12 @@ inline db::Param n(std::int64_t v) {
 }
 inline db::Param nulo() {
     return db::Null{};
+}
+inline db::Param dt(int a, int m, int d) {
+    return db::Date{a, m, d};
+}
+inline db::Param reais(std::int64_t centavos) {
+    return db::Decimal(centavos, 2);
 }
 
 } // namespace kavro::demo
