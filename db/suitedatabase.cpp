@@ -16,7 +16,8 @@ const std::vector<dbscripts::Script>& scriptsOf(SuiteDatabaseKind kind) {
 
 std::shared_ptr<db::Connection> createSuiteDatabase(const db::ConnectParams& params,
                                                     SuiteDatabaseKind kind) {
-    auto connection = db::Connection::create(params);
+    // Ours to rebuild from the scripts at any time: no page waits on the disk.
+    auto connection = db::Connection::create(params, 8192, db::WriteMode::Async);
     for (const auto& script : scriptsOf(kind))
         db::runScript(*connection, utf8ToCp1252(script.text));
     return connection;

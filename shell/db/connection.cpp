@@ -66,7 +66,8 @@ template <typename F> auto guarded(F&& f) {
     }
 }
 
-std::vector<unsigned char> buildDpb(const ConnectParams& p, int pageSize, bool create) {
+std::vector<unsigned char> buildDpb(const ConnectParams& p, int pageSize, bool create,
+                                    WriteMode writes = WriteMode::Forced) {
     return guarded([&](ThrowStatusWrapper* st) {
         detail::Dono<IXpbBuilder> dpb(
             master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0));
@@ -78,6 +79,7 @@ std::vector<unsigned char> buildDpb(const ConnectParams& p, int pageSize, bool c
         if (create) {
             dpb->insertInt(st, isc_dpb_page_size, pageSize);
             dpb->insertString(st, isc_dpb_set_db_charset, "WIN1252");
+            if (writes == WriteMode::Async) dpb->insertInt(st, isc_dpb_force_write, 0);
         }
         const unsigned char* b = dpb->getBuffer(st);
         return std::vector<unsigned char>(b, b + dpb->getBufferLength(st));
@@ -226,10 +228,11 @@ std::shared_ptr<Connection> Connection::attach(const ConnectParams& params) {
     return c;
 }
 
-std::shared_ptr<Connection> Connection::create(const ConnectParams& params, int pageSize) {
+std::shared_ptr<Connection> Connection::create(const ConnectParams& params, int pageSize,
+                                               WriteMode writes) {
     std::shared_ptr<Connection> c(new Connection);
     c->location_ = params.location;
-    const auto dpb = buildDpb(params, pageSize, true);
+    const auto dpb = buildDpb(params, pageSize, true, writes);
     c->attachment_ = guarded([&](ThrowStatusWrapper* st) {
         return master()->getDispatcher()->createDatabase(st, params.location.c_str(), dpb.size(),
                                                          dpb.data());

@@ -30,6 +30,15 @@ struct ConnectParams {
     std::string role;
 };
 
+// How the engine writes a database's pages. A municipality's database keeps Firebird's
+// forced writes; the stand-in databases (demo, tests, benchmarks) are rebuilt from their
+// scripts at will, and with every page written synchronously their creation waits on the disk
+// tens of thousands of times.
+enum class WriteMode {
+    Forced,
+    Async,
+};
+
 enum class TxMode {
     ReadCommitted,         // read-write, waits on locks
     ReadCommittedReadOnly, // what automatic queries use
@@ -52,7 +61,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 public:
     static std::shared_ptr<Connection> attach(const ConnectParams& params);
     // Creates a dialect 3 database whose default character set is WIN1252.
-    static std::shared_ptr<Connection> create(const ConnectParams& params, int pageSize = 8192);
+    static std::shared_ptr<Connection> create(const ConnectParams& params, int pageSize = 8192,
+                                              WriteMode writes = WriteMode::Forced);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 using namespace kavro::db;
 using kavro::test::TempDir;
@@ -229,4 +230,31 @@ TEST(Connection, MissingFileAndWrongServerFailCleanly) {
 TEST(Connection, TheEmbeddedEngineIsInstalledWhereTheClientLooksForIt) {
     EXPECT_EQ(kavro::db::bibliotecaAusente(true), std::nullopt);
     EXPECT_EQ(kavro::db::bibliotecaAusente(false), std::nullopt);
+}
+
+// A municipality's database keeps forced writes; only the stand-in databases we rebuild at will
+// (demo, tests) are created without them, and copies of those keep the setting.
+TEST(Connection, ForcedWritesUnlessTheCreatorSaysTheDatabaseIsRebuiltAtWill) {
+    TempDir dir;
+    const auto forcedWrites = [](Connection& c) {
+        auto r = c.query("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+        r.next();
+        return r.integer(0);
+    };
+    const struct {
+        const char* file;
+        std::optional<WriteMode> mode;
+        std::int64_t expected;
+    } cases[] = {{"PADRAO.FDB", std::nullopt, 1},
+                 {"FORCADA.FDB", WriteMode::Forced, 1},
+                 {"ASSINCRONA.FDB", WriteMode::Async, 0}};
+    for (const auto& k : cases) {
+        ConnectParams p;
+        p.location = dir.file(k.file);
+        p.user = "SYSDBA";
+        auto c = k.mode ? Connection::create(p, 8192, *k.mode) : Connection::create(p);
+        EXPECT_EQ(forcedWrites(*c), k.expected) << k.file;
+    }
+    TestDatabase copy; // a copy of the stand-in template
+    EXPECT_EQ(forcedWrites(*copy.connection()), 0);
 }
