@@ -9,6 +9,13 @@
 
 namespace kavro::seq {
 
+// The payment and debt selections copy the month's bank movement numbers: the bank
+// movement's own routine must have run for the month.
+inline const Precondicao kMovimentoBancoDoMes{
+    "SELECT FIRST 1 1 FROM PR_MOVIMENTODIARIOBANCO WHERE IDPESSOA = :ENTIDADE AND ANO = "
+    ":EXERCICIO AND MES = :MES",
+    "Execute a atualização de sequência de Movimento Diário de Conta Bancária para o mês.", false};
+
 // Where a family's declarations live: each file offers its own list.
 const std::vector<RotinaMaterializada>& selecoesDiario();
 const std::vector<RotinaMaterializada>& selecoesArrecadacao();

@@ -88,11 +88,6 @@ constexpr std::string_view kEstornoBaixa = ESTORNO("PR_BAIXADIVIDA", "CODBAIXA",
 #undef CAIXA_OU_BANCO
 #undef ESTORNO
 
-const Precondicao kMovimentoBanco{
-    "SELECT FIRST 1 1 FROM PR_MOVIMENTODIARIOBANCO WHERE IDPESSOA = :ENTIDADE AND ANO = "
-    ":EXERCICIO AND MES = :MES",
-    "Execute a atualização de sequência de Movimento Diário de Conta Bancária para o mês.", false};
-
 } // namespace
 
 const std::vector<RotinaMaterializada>& selecoesDivida() {
@@ -108,7 +103,7 @@ const std::vector<RotinaMaterializada>& selecoesDivida() {
          "ANO_BANCOCAIXA, PARCREC, BALCO, ANO_BALCO, ORDCAIREG, SEQUENCIA",
          kIngresso,
          "S.DTLAN, S.SEQUENCIA, S.ORDCAIREG, S.TIPOOPER",
-         {kMovimentoBanco}},
+         {kMovimentoBancoDoMes}},
         {"ATUALIZA_ESTORNO_INGRESSO_DIVIDA_2019", "ESTORNOINGRESSOATUALIZACAODIVIDA",
          "Estorno de Ingresso e de Atualização da Dívida Fundada", "PR_INGRESSODIVIDA_ESTORNO",
          "CODIGO", kDoMesEmDiante, kMesesAnteriores,
@@ -125,7 +120,7 @@ const std::vector<RotinaMaterializada>& selecoesDivida() {
          "ANO_CAIXABANCO, QTDEPARCS, BALCO, ANOBALCO, EVENTO, SEQUENCIA, IDRATEIO",
          kBaixa,
          "S.DTLAN, S.SEQUENCIA, S.REG, S.TIPOOPER",
-         {kMovimentoBanco}},
+         {kMovimentoBancoDoMes}},
         {"ATUALIZA_ESTORNOBAIXADIVIDA2019", "ESTORNOBAIXADIVIDA", "Estorno de Baixa Dívida Fundada",
          "PR_ESTORNOBAIXADIVIDA", "CODIGO", kDoMesEmDiante, kMesesAnteriores,
          "IDPESSOA, ANO, MES, CODBAIXA, ANOBAIXA, DTLAN, VALOR, MOTIVO, IDRATEIO_ORIG, IDRATEIO",

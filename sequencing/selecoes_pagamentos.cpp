@@ -122,10 +122,6 @@ constexpr std::string_view kPagamentosEstorno =
 #undef RETIDO
 #undef PAGO_ANULADO
 
-const Precondicao kMovimentoBanco{
-    "SELECT FIRST 1 1 FROM PR_MOVIMENTODIARIOBANCO WHERE IDPESSOA = :ENTIDADE AND ANO = "
-    ":EXERCICIO AND MES = :MES",
-    "Execute a atualização de sequência de Movimento Diário de Conta Bancária para o mês.", false};
 const Precondicao kLiquidacoesNumeradas{
     "SELECT 1 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM VIEWLIQ A INNER JOIN DESPES B ON "
     "B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON "
@@ -155,7 +151,7 @@ const std::vector<RotinaMaterializada>& selecoesPagamentos() {
          "ANO_CAIXABANCO, TIPODOCRESP, DOCRESP, MES, IDRATEIO, PKEMP, NUMSUB, CHEQORDR, FICHADESCO",
          kPagamentos,
          "S.DTLAN, S.NEMPG, S.NUMSUB, S.PKEMP, S.IDRATEIO, S.FICHADESCO",
-         {kMovimentoBanco, kLiquidacoesNumeradas}},
+         {kMovimentoBancoDoMes, kLiquidacoesNumeradas}},
         {"ATUALIZA_PAGAMENTOS_ORDCRON_AN2013",
          "ESTORNOPAGAMENTO",
          "Estorno de Pagamentos",

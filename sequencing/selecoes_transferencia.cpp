@@ -56,7 +56,7 @@ constexpr std::string_view kTransferencia =
 #undef LINHA
 #undef FILTRO
 
-const Precondicao kMovimentoBanco{
+const Precondicao kMovimentoBancoNumerado{
     "SELECT FIRST 1 1 FROM PR_MOVIMENTODIARIOBANCO WHERE IDPESSOA = :ENTIDADE AND ANO = "
     ":EXERCICIO AND MES = :MES",
     "Lançamentos de Conciliação (Movimento Diário Banco) com código sequencial nulo para o mês "
@@ -79,7 +79,7 @@ const std::vector<RotinaMaterializada>& selecoesTransferencia() {
          "SEQ_CAIXABANCO, ORDCAI_REG, ORDCRE, CHEQORD, TRANSFENTIDADE",
          kTransferencia,
          "S.DTLAN, S.ORDCAI_REG, S.TRANSFENTIDADE",
-         {kMovimentoBanco}},
+         {kMovimentoBancoNumerado}},
     };
     return r;
 }

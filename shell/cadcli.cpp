@@ -31,11 +31,6 @@ constexpr ColunaExigida kColunas[] = {
     {"TABEMPRESA", "TIPO", "INTEGER"},
 };
 
-// Text of the suite's columns without the blanks around it (CHAR columns come padded).
-std::string trimmed(const std::string& s) {
-    return std::string(util::Apara(s));
-}
-
 } // namespace
 
 TCadCli::TCadCli(std::shared_ptr<db::Connection> conexao, int db) : FConexao(std::move(conexao)) {
@@ -109,18 +104,18 @@ void TCadCli::carregarParametros() {
                              "EMPRESA, ORDCRE FROM CADCLI CC" +
                              FiltraDB("CC", "WHERE"));
     if (r.next()) {
-        auto flag = [&](const char* n) { return trimmed(r.text(n)) == "S"; };
-        FEstado = trimmed(r.text("EST"));
-        FExercicio = trimmed(r.text("MEXER"));
-        FCNPJ = trimmed(r.text("CGC"));
+        auto flag = [&](const char* n) { return util::Aparado(r.text(n)) == "S"; };
+        FEstado = util::Aparado(r.text("EST"));
+        FExercicio = util::Aparado(r.text("MEXER"));
+        FCNPJ = util::Aparado(r.text("CGC"));
         FSEMXML = flag("SEMXML");
-        FCLNT1 = trimmed(r.text("CLNT1"));
+        FCLNT1 = util::Aparado(r.text("CLNT1"));
         FCicloPPA = static_cast<int>(r.integer("CICLO_PPA"));
         FCONTROLE_RESERVA = flag("CONTROLE_RESERVA");
-        FCidade = trimmed(r.text("CID"));
-        FENDERECO = trimmed(r.text("ENDERE"));
+        FCidade = util::Aparado(r.text("CID"));
+        FENDERECO = util::Aparado(r.text("ENDERE"));
         FPCASP = flag("PCASP");
-        FCidade_IBGE = trimmed(r.text("CIDADE_IBGE"));
+        FCidade_IBGE = util::Aparado(r.text("CIDADE_IBGE"));
         FCarregaXML = flag("CARREGA_XML");
         FEmpresa = static_cast<int>(r.integer("EMPRESA"));
         FORDCRE = flag("ORDCRE");

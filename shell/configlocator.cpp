@@ -2,6 +2,7 @@
 
 #include "shell/configerror.h"
 #include "shell/inifile.h"
+#include "shell/pathresolver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,29 +12,23 @@
 namespace kavro {
 namespace {
 
-const QString kSection = QStringLiteral("KOLV");
-
 bool isYes(const QString& value) {
     return value.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
-}
-
-bool isSeparator(QChar c) {
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
 }
 
 // Name of the folder that holds 'folder' (the installation folder when the program sits in
 // its own subfolder), with either separator.
 QString parentFolderName(QString folder) {
-    while (!folder.isEmpty() && isSeparator(folder.back()))
+    while (!folder.isEmpty() && isPathSeparator(folder.back()))
         folder.chop(1);
     qsizetype cut = folder.size();
-    while (cut > 0 && !isSeparator(folder.at(cut - 1)))
+    while (cut > 0 && !isPathSeparator(folder.at(cut - 1)))
         --cut;
     QString parent = folder.left(cut);
-    while (!parent.isEmpty() && isSeparator(parent.back()))
+    while (!parent.isEmpty() && isPathSeparator(parent.back()))
         parent.chop(1);
     qsizetype start = parent.size();
-    while (start > 0 && !isSeparator(parent.at(start - 1)))
+    while (start > 0 && !isPathSeparator(parent.at(start - 1)))
         --start;
     return parent.mid(start);
 }
@@ -48,10 +43,10 @@ TerminalSettings readTerminalSettings(const QString& programFolder) {
     try {
         const IniFile ini = IniFile::open(configFileIn(programFolder));
         settings.terminalServices = isYes(
-            ini.readString(kSection, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")));
+            ini.readString(kSecaoKolv, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")));
         if (settings.terminalServices)
             settings.perInstallation = isYes(ini.readString(
-                kSection, QStringLiteral("TERMINAL_SERVICES_INSTALL_BRASOLT_CIDADE_KOLV_EXES"),
+                kSecaoKolv, QStringLiteral("TERMINAL_SERVICES_INSTALL_BRASOLT_CIDADE_KOLV_EXES"),
                 QStringLiteral("N")));
     } catch (const ConfigError&) {
         // No readable shared file: the defaults apply, and the reader reports the file.
@@ -98,7 +93,7 @@ ConfigLocatorInputs ConfigLocatorInputs::fromEnvironment() {
 }
 
 QString configFileIn(const QString& folder) {
-    const QString exact = folder.isEmpty() || isSeparator(folder.back())
+    const QString exact = folder.isEmpty() || isPathSeparator(folder.back())
                               ? folder + QLatin1String(kConfigFileName)
                               : folder + QLatin1Char('/') + QLatin1String(kConfigFileName);
     if (QFileInfo::exists(exact)) return exact;

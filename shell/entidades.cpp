@@ -5,15 +5,6 @@
 #include <cstdio>
 
 namespace kavro {
-namespace {
-
-// Text of the suite's columns without the blanks around it (CHAR columns come padded).
-std::string trimmed(const std::string& s) {
-    return std::string(util::Apara(s));
-}
-
-} // namespace
-
 std::string Entidade::numero() const {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%03d", empresa);
@@ -27,11 +18,11 @@ void Entidades::carregar(db::Connection& conexao) {
     while (r.next()) {
         Entidade e;
         e.empresa = static_cast<int>(r.integer(0));
-        e.nome = trimmed(r.text(1));
-        e.codaudesp = trimmed(r.text(2));
+        e.nome = util::Aparado(r.text(1));
+        e.codaudesp = util::Aparado(r.text(2));
         e.tipo = static_cast<int>(r.integer(3));
-        e.poder = trimmed(r.text(4));
-        e.cgc = trimmed(r.text(5));
+        e.poder = util::Aparado(r.text(4));
+        e.cgc = util::Aparado(r.text(5));
         if (!r.isNull(6)) e.trava = r.date(6);
         if (!r.isNull(7)) e.travadiario = r.date(7);
         lista_.push_back(std::move(e));

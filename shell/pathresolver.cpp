@@ -9,16 +9,11 @@
 namespace kavro {
 namespace {
 
-const QString kSection = QStringLiteral("KOLV");
 const QString kKolv8 = QStringLiteral("KOLV_8");
 const QString kTabdef = QStringLiteral("TABDEF");
 
-bool isSeparator(QChar c) {
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
-}
-
 QString withSeparator(const QString& path, QChar sep) {
-    return !path.isEmpty() && isSeparator(path.back()) ? path : path + sep;
+    return !path.isEmpty() && isPathSeparator(path.back()) ? path : path + sep;
 }
 
 bool linuxServer(const PathSettings& s) {
@@ -26,7 +21,7 @@ bool linuxServer(const PathSettings& s) {
 }
 
 QString read(const IniFile& ini, const QString& key, const QString& fallback = {}) {
-    const QString value = ini.readString(kSection, key);
+    const QString value = ini.readString(kSecaoKolv, key);
     return value.isEmpty() ? fallback : value;
 }
 
@@ -67,7 +62,7 @@ QString cutAfterKolv8(const QString& text) {
 
 QChar localSeparatorOf(const QString& path) {
     for (qsizetype i = path.size() - 1; i >= 0; --i)
-        if (isSeparator(path.at(i))) return path.at(i);
+        if (isPathSeparator(path.at(i))) return path.at(i);
     return QDir::separator();
 }
 

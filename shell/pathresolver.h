@@ -24,6 +24,14 @@ namespace kavro {
 
 class IniFile;
 
+// Section "KOLV" of "KOLV.INI": the suite's year, paths and installation settings.
+inline const QString kSecaoKolv = QStringLiteral("KOLV");
+
+// Either separator: the suite's paths are written on Windows and Linux machines alike.
+inline bool isPathSeparator(QChar c) {
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
 // The keys the codes use, with their defaults applied; a key that is present but empty
 // takes its default too.
 struct PathSettings {

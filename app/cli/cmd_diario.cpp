@@ -22,16 +22,6 @@ std::optional<db::Date> data(const std::string& texto) {
     return d;
 }
 
-class ConsoleSink : public MessageSink {
-public:
-    void show(MessageKind, const QString& text, const QString&) override {
-        QString t = text;
-        t.replace('\r', '\n');
-        std::fprintf(stderr, "%s\n", t.toUtf8().constData());
-    }
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-};
-
 } // namespace
 
 int runDiario(const std::vector<std::string>& argv) {

@@ -37,17 +37,6 @@ std::optional<int> numero(const std::string& s) {
     return std::stoi(s);
 }
 
-// Console messages of the run (the journal-lock warning).
-class ConsoleSink : public MessageSink {
-public:
-    void show(MessageKind, const QString& text, const QString&) override {
-        QString t = text;
-        t.replace('\r', '\n');
-        std::fprintf(stderr, "%s\n", t.toUtf8().constData());
-    }
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-};
-
 // The updater runs that give the missing numbers, as commands: one per month (and kind), its
 // items in the updater's own order, the months ascending.
 QStringList comandosSequenciar(const engine::PendenciasNumeracao& pendencias, const QString& ini,

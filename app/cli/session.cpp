@@ -48,4 +48,10 @@ std::string utf8(const std::string& cp1252) {
     return cp1252ToUtf8(cp1252);
 }
 
+void ConsoleSink::show(MessageKind, const QString& text, const QString&) {
+    QString t = text;
+    t.replace('\r', '\n');
+    std::fprintf(stderr, "%s\n", t.toUtf8().constData());
+}
+
 } // namespace kavro::cli

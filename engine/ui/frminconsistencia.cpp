@@ -22,9 +22,9 @@
 namespace kavro::engine::ui {
 namespace {
 
-const QColor kSemErros(0x2E, 0x7D, 0x32);
-const QColor kComErros(0xC6, 0x28, 0x28);
-const QColor kNaoVerificado(0x75, 0x75, 0x75);
+const QColor kCorSemErros(0x2E, 0x7D, 0x32);
+const QColor kCorComErros(0xC6, 0x28, 0x28);
+const QColor kCorNaoVerificado(0x75, 0x75, 0x75);
 
 // The check boxes in the window's order, which is not the order of the run.
 const ModuloInconsistencia kOrdemDasCaixas[] = {
@@ -92,9 +92,9 @@ TFrmInconsistencia::TFrmInconsistencia(TDM& dm, const RegistroInconsistencias& r
     v->addWidget(resultado_, 1);
 
     auto* legendas = new QHBoxLayout;
-    legendas->addWidget(legenda(QStringLiteral("Sem Erros"), kSemErros));
-    legendas->addWidget(legenda(QStringLiteral("Erros Encontrados"), kComErros));
-    legendas->addWidget(legenda(QStringLiteral("Não verificado nesta versão"), kNaoVerificado));
+    legendas->addWidget(legenda(QStringLiteral("Sem Erros"), kCorSemErros));
+    legendas->addWidget(legenda(QStringLiteral("Erros Encontrados"), kCorComErros));
+    legendas->addWidget(legenda(QStringLiteral("Não verificado nesta versão"), kCorNaoVerificado));
     legendas->addStretch();
     v->addLayout(legendas);
 
@@ -139,7 +139,7 @@ void TFrmInconsistencia::verificar() {
         messages().show(MessageKind::Warning, QStringLiteral("Selecione uma Entidade."), caption);
         return;
     }
-    const Entidade* e = dm_.entidades().porNumero(cbEntidade_->currentData().toInt());
+    const kavro::Entidade* e = dm_.entidades().porNumero(cbEntidade_->currentData().toInt());
     if (!e || e->codaudesp.find_first_not_of(' ') == std::string::npos) {
         messages().show(MessageKind::Warning,
                         QStringLiteral("Entidade não possui Código do Órgão do TCE cadastrado no "
@@ -201,7 +201,7 @@ void TFrmInconsistencia::mostrarResultados() {
         const auto& r = lista[static_cast<std::size_t>(i)];
         const bool erros = r.situacao == SituacaoModulo::ErrosEncontrados;
         const bool naoVerificado = r.situacao == SituacaoModulo::NaoImplementado;
-        const QColor cor = erros ? kComErros : naoVerificado ? kNaoVerificado : kSemErros;
+        const QColor cor = erros ? kCorComErros : naoVerificado ? kCorNaoVerificado : kCorSemErros;
         auto* item =
             new QTableWidgetItem(QStringLiteral("● ") + r.legenda + QStringLiteral(" — ") +
                                  (erros           ? QStringLiteral("Erros Encontrados")

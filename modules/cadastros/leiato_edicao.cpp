@@ -1,6 +1,7 @@
 #include "modules/cadastros/leiato_edicao.h"
 #include "shell/util_texto.h"
 
+#include "modules/cadastros/valores_cadastro.h"
 #include "shell/cp1252.h"
 
 #include <algorithm>
@@ -9,22 +10,10 @@
 #include <stdexcept>
 
 namespace kavro::cadastros {
+
+using namespace valores;
+
 namespace {
-
-db::Param valor(const std::optional<int>& v) {
-    return v ? db::Param(static_cast<std::int64_t>(*v)) : db::Param(db::Null{});
-}
-db::Param valor(const std::optional<db::Date>& d) {
-    return d ? db::Param(*d) : db::Param(db::Null{});
-}
-db::Param texto(const std::string& s) {
-    return s.empty() ? db::Param(db::Null{}) : db::Param(s);
-}
-
-std::optional<int> inteiroOuNada(const db::Cursor& c, int i) {
-    if (c.isNull(i)) return std::nullopt;
-    return static_cast<int>(c.integer(i));
-}
 
 QString codigoComZeros(int codigo, int digitos) {
     return QString::number(codigo).rightJustified(digitos, QLatin1Char('0'));
@@ -45,10 +34,10 @@ std::vector<PublicacaoLeiAto> carregarPublicacoes(db::Connection& conexao, int c
         PublicacaoLeiAto p;
         p.PK_PR_PUBLICACAO_ORGAO_OFICIAL = c.integer(0);
         p.CODIGO = static_cast<int>(c.integer(1));
-        p.IDPESSOA = inteiroOuNada(c, 2);
+        p.IDPESSOA = inteiro(c, 2);
         p.COD_LEIATO = static_cast<int>(c.integer(3));
         if (!c.isNull(4)) p.DT_PUBL = c.date(4);
-        p.COD_ORGAO = inteiroOuNada(c, 5);
+        p.COD_ORGAO = inteiro(c, 5);
         p.NOME = fromCp1252(util::Aparado(c.text(6)));
         r.push_back(std::move(p));
     }
@@ -62,7 +51,7 @@ std::optional<OrgaoOficial> localizarOrgaoOficial(db::Connection& conexao, int c
     if (!c.next()) return std::nullopt;
     OrgaoOficial o;
     o.CODIGO = static_cast<int>(c.integer(0));
-    o.IDPESSOA = inteiroOuNada(c, 1);
+    o.IDPESSOA = inteiro(c, 1);
     o.NOME = fromCp1252(util::Aparado(c.text(2)));
     return o;
 }
@@ -87,7 +76,7 @@ void gravarLeiAto(db::Connection& conexao, int db, const AlteracoesLeiAto& alter
         auto marcar = tx.prepare(
             "UPDATE PR_LEIATO SET ENVIADO_TCE = ?, EXCLUIDO_SIMAM = ? WHERE PK_PR_LEIATO = ?");
         for (const auto& a : alteracoes.atos)
-            marcar.execute({texto(a.ENVIADO_TCE), texto(a.EXCLUIDO_SIMAM), a.PK_PR_LEIATO});
+            marcar.execute({valor(a.ENVIADO_TCE), valor(a.EXCLUIDO_SIMAM), a.PK_PR_LEIATO});
     }
     if (!alteracoes.publicacoesExcluidas.empty()) {
         auto excluir = tx.prepare(

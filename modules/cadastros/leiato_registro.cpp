@@ -295,16 +295,16 @@ AtoFonte lerDiaria(const LeiDiaria& l, const std::string& exercicio) {
     return r;
 }
 
-db::Param valor(const std::optional<std::int64_t>& v) {
+db::Param opcional(const std::optional<std::int64_t>& v) {
     return v ? db::Param(*v) : db::Param(db::Null{});
 }
-db::Param valor(const std::optional<int>& v) {
+db::Param opcional(const std::optional<int>& v) {
     return v ? db::Param(static_cast<std::int64_t>(*v)) : db::Param(db::Null{});
 }
-db::Param valor(const std::optional<db::Date>& d) {
+db::Param opcional(const std::optional<db::Date>& d) {
     return d ? db::Param(db::Timestamp{*d}) : db::Param(db::Null{});
 }
-db::Param texto(const std::string& s) {
+db::Param textoOpcional(const std::string& s) {
     return s.empty() ? db::Param(db::Null{}) : db::Param(s);
 }
 
@@ -354,30 +354,32 @@ public:
         int codigo = 0;
         if (const auto it = existentes_.find(chaveDe(a)); it != existentes_.end()) {
             codigo = it->second.second;
-            atualizar_.execute({static_cast<std::int64_t>(p_.db), valor(a.KOLV_CODIGO),
-                                texto(a.KOLV_LEIATO), texto(a.KOLV_CAD), texto(a.TB), texto(a.TIPO),
-                                texto(a.ESCOPO), valor(a.TIPO_COD), valor(a.ESCOPO_COD),
-                                valor(a.DTLEI), texto(a.ANOLEI), texto(a.ANOINICIAL),
+            atualizar_.execute({static_cast<std::int64_t>(p_.db), opcional(a.KOLV_CODIGO),
+                                textoOpcional(a.KOLV_LEIATO), textoOpcional(a.KOLV_CAD),
+                                textoOpcional(a.TB), textoOpcional(a.TIPO), textoOpcional(a.ESCOPO),
+                                opcional(a.TIPO_COD), opcional(a.ESCOPO_COD), opcional(a.DTLEI),
+                                textoOpcional(a.ANOLEI), textoOpcional(a.ANOINICIAL),
                                 it->second.first});
             ++r_.atualizados;
         } else {
             codigo = proximoCodigo_++;
             const std::int64_t pk = proximaChave_--;
             inserir_.execute({static_cast<std::int64_t>(codigo), pk,
-                              static_cast<std::int64_t>(p_.db), valor(a.KOLV_CODIGO),
-                              texto(a.KOLV_LEIATO), texto(a.KOLV_CAD), texto(a.TB), texto(a.TIPO),
-                              texto(a.ESCOPO), valor(a.TIPO_COD), valor(a.ESCOPO_COD),
-                              valor(a.DTLEI), texto(a.ANOLEI), texto(a.ANOINICIAL)});
+                              static_cast<std::int64_t>(p_.db), opcional(a.KOLV_CODIGO),
+                              textoOpcional(a.KOLV_LEIATO), textoOpcional(a.KOLV_CAD),
+                              textoOpcional(a.TB), textoOpcional(a.TIPO), textoOpcional(a.ESCOPO),
+                              opcional(a.TIPO_COD), opcional(a.ESCOPO_COD), opcional(a.DTLEI),
+                              textoOpcional(a.ANOLEI), textoOpcional(a.ANOINICIAL)});
             existentes_.emplace(chaveDe(a), std::make_pair(pk, codigo));
             ++r_.inseridos;
         }
         if (!f.publica) return;
-        if (atualizarPublicacao_.execute({valor(f.publicacao), static_cast<std::int64_t>(codigo)}) >
-            0) {
+        if (atualizarPublicacao_.execute(
+                {opcional(f.publicacao), static_cast<std::int64_t>(codigo)}) > 0) {
             ++r_.publicacoesAtualizadas;
         } else {
             inserirPublicacao_.execute({proximaChavePublicacao_--, static_cast<std::int64_t>(p_.db),
-                                        static_cast<std::int64_t>(codigo), valor(f.publicacao)});
+                                        static_cast<std::int64_t>(codigo), opcional(f.publicacao)});
             ++r_.publicacoesInseridas;
         }
     }

@@ -1,32 +1,13 @@
 #include "modules/cadastros/leisdiversas.h"
 
+#include "modules/cadastros/valores_cadastro.h"
 #include "shell/cp1252.h"
 
 #include <stdexcept>
 
 namespace kavro::cadastros {
-namespace {
 
-db::Param texto(const QString& s) {
-    const QString t = s.trimmed();
-    return t.isEmpty() ? db::Param(db::Null{}) : db::Param(toCp1252(t));
-}
-db::Param valor(const std::optional<db::Date>& d) {
-    return d ? db::Param(*d) : db::Param(db::Null{});
-}
-db::Param valor(const std::optional<int>& v) {
-    return v ? db::Param(static_cast<std::int64_t>(*v)) : db::Param(db::Null{});
-}
-
-QString lido(const db::Cursor& c, int i) {
-    return fromCp1252(c.text(i)).trimmed();
-}
-std::optional<db::Date> data(const db::Cursor& c, int i) {
-    if (c.isNull(i)) return std::nullopt;
-    return c.date(i);
-}
-
-} // namespace
+using namespace valores;
 
 const std::vector<std::pair<QString, QString>>& escoposLeisDiversas() {
     static const std::vector<std::pair<QString, QString>> r{
@@ -69,18 +50,18 @@ std::vector<LeiDiversa> carregarLeisDiversas(db::Connection& conexao) {
     while (c.next()) {
         LeiDiversa l;
         l.CODLEI = static_cast<int>(c.integer(0));
-        l.LEI = lido(c, 1);
+        l.LEI = texto(c, 1);
         l.DTLEI = data(c, 2);
-        l.ANOLEI = lido(c, 3);
+        l.ANOLEI = texto(c, 3);
         l.DTPUB = data(c, 4);
-        l.ANOINI = lido(c, 5);
-        l.ANOFIM = lido(c, 6);
+        l.ANOINI = texto(c, 5);
+        l.ANOFIM = texto(c, 6);
         l.DTENVIO = data(c, 7);
         l.DTAPROV = data(c, 8);
-        l.VEICPUB = lido(c, 9);
+        l.VEICPUB = texto(c, 9);
         l.JUSTIFICA = fromCp1252(c.blob(10));
-        l.MODULO = lido(c, 11);
-        l.DESCR_ANEXO = lido(c, 12);
+        l.MODULO = texto(c, 11);
+        l.DESCR_ANEXO = texto(c, 12);
         if (!c.isNull(13)) l.TIPO_ANEXO = static_cast<int>(c.integer(13));
         r.push_back(std::move(l));
     }
@@ -104,12 +85,12 @@ int gravarLeiDiversa(db::Connection& conexao, const LeiDiversa& lei) {
         throw std::invalid_argument(vazio->mensagem.toStdString());
     db::Transaction tx = conexao.begin();
     int codigo = lei.CODLEI;
-    const db::Params campos{texto(lei.LEI),       valor(lei.DTLEI),
-                            texto(lei.ANOLEI),    valor(lei.DTPUB),
-                            texto(lei.ANOINI),    std::string("0000"),
+    const db::Params campos{valor(lei.LEI),       valor(lei.DTLEI),
+                            valor(lei.ANOLEI),    valor(lei.DTPUB),
+                            valor(lei.ANOINI),    std::string("0000"),
                             valor(lei.DTENVIO),   valor(lei.DTAPROV),
-                            texto(lei.VEICPUB),   db::BlobBytes{toCp1252(lei.JUSTIFICA)},
-                            texto(lei.MODULO),    texto(lei.DESCR_ANEXO),
+                            valor(lei.VEICPUB),   db::BlobBytes{toCp1252(lei.JUSTIFICA)},
+                            valor(lei.MODULO),    valor(lei.DESCR_ANEXO),
                             valor(lei.TIPO_ANEXO)};
     db::Params p = campos;
     if (codigo == 0) {

@@ -1,13 +1,14 @@
 #include "modules/cadastros/pesquisas.h"
 
+#include "modules/cadastros/valores_cadastro.h"
 #include "shell/cp1252.h"
 
 namespace kavro::cadastros {
+
+using namespace valores;
+
 namespace {
 
-QString texto(const db::Cursor& c, int i) {
-    return fromCp1252(c.text(i)).trimmed();
-}
 db::Param padrao(const QString& t) {
     return utf8ToCp1252(padraoContem(t.trimmed().toUpper()).toStdString());
 }

@@ -29,6 +29,9 @@ inline db::Param valor(const std::optional<int>& v) {
 inline db::Param valor(const std::optional<db::Date>& d) {
     return d ? db::Param(*d) : db::Param(db::Null{});
 }
+inline db::Param valor(const std::string& cp1252) {
+    return cp1252.empty() ? db::Param(db::Null{}) : db::Param(cp1252);
+}
 inline db::Param valor(const QString& s) {
     const QString t = s.trimmed();
     return t.isEmpty() ? db::Param(db::Null{}) : db::Param(utf8ToCp1252(t.toStdString()));

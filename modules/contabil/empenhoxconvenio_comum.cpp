@@ -2,7 +2,7 @@
 
 namespace kavro::contabil {
 
-std::string convenios(const char* filtro) {
+std::string conveniosDosEmpenhos(const char* filtro) {
     return std::string("SELECT P.NEMPG, EXTRACT(YEAR FROM P.DATAE) AS ANOEMP, C.CONVENIO,"
                        " C.ANO AS ANO_CONVENIO, C.PR_CODSIT"
                        " FROM DESPES P INNER JOIN CADCONV C ON C.CONVENIO = P.CONVENIO"

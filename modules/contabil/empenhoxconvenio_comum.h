@@ -8,6 +8,6 @@
 namespace kavro::contabil {
 
 // The month's commitments of the entity with their agreement, among those 'filtro' keeps.
-std::string convenios(const char* filtro);
+std::string conveniosDosEmpenhos(const char* filtro);
 
 } // namespace kavro::contabil

@@ -82,8 +82,9 @@ std::string alteracoesReceita(bool deducoes) {
            (deducoes ? "" : "NOT ") + "(C.CODRE_ORIGEM STARTING WITH '9')";
 }
 
-const QString kDicaReceita = QStringLiteral("Verifique os valores da Alteração de Previsão de "
-                                            "Receita no Módulo Contas. ");
+const QString kDicaAlteracaoReceita =
+    QStringLiteral("Verifique os valores da Alteração de Previsão de "
+                   "Receita no Módulo Contas. ");
 
 } // namespace
 
@@ -99,7 +100,7 @@ bool PrevisaoAtualizadaReceita_MSG(Execucao& e) {
                                            "\r para receitas iniciadas diferente de 9, com o "
                                            "valor "),
                 .rotulo = QStringLiteral("5.2.1.2.1.01 (REESTIMATIVA DA RECEITA)"),
-                .dica = kDicaReceita,
+                .dica = kDicaAlteracaoReceita,
             },
             {
                 .orcamento = alteracoesReceita(true),
@@ -109,7 +110,7 @@ bool PrevisaoAtualizadaReceita_MSG(Execucao& e) {
                                            "(Alteração de Previsão de Receita do KOLV), \r para "
                                            "receitas iniciadas com 9, com o valor "),
                 .rotulo = QStringLiteral("5.2.1.2.1.02 (CORREÇÃO INFLACIONÁRIA DA RECEITA)"),
-                .dica = kDicaReceita,
+                .dica = kDicaAlteracaoReceita,
             },
         });
 }

@@ -39,8 +39,9 @@ std::string receitaPrevista(bool deducoes) {
            (deducoes ? "" : "NOT ") + "(C.CODRE_ORIGEM STARTING WITH '9')";
 }
 
-const QString kDicaReceita = QStringLiteral("Verifique os valores da Previsão Inicial de Receita "
-                                            "informado nas fichas do Módulo Contas. ");
+const QString kDicaPrevisaoReceita =
+    QStringLiteral("Verifique os valores da Previsão Inicial de Receita "
+                   "informado nas fichas do Módulo Contas. ");
 
 } // namespace
 
@@ -55,7 +56,7 @@ bool PrevisaoInicialReceita_MSG(Execucao& e) {
                 .abertura = QStringLiteral("REGRA 5149: A soma da Previsão Inicial de Receita "
                                            "Bruta \r com o valor "),
                 .rotulo = QStringLiteral("5.2.1.1.1 (PREVISÃO INICIAL DA RECEITA BRUTA)"),
-                .dica = kDicaReceita,
+                .dica = kDicaPrevisaoReceita,
             },
             {
                 .orcamento = receitaPrevista(true),
@@ -65,7 +66,7 @@ bool PrevisaoInicialReceita_MSG(Execucao& e) {
                 .abertura = QStringLiteral("REGRA 5150: A soma da Dedução de Previsão Inicial de "
                                            "Receita Bruta \r com o valor "),
                 .rotulo = QStringLiteral("5.2.1.1.2 (PREVISÃO INICIAL DA RECEITA - DEDUÇÕES)"),
-                .dica = kDicaReceita,
+                .dica = kDicaPrevisaoReceita,
             },
         });
 }
@@ -83,7 +84,7 @@ bool ConsolidacaoLOA_MSG(Execucao& e) {
             .abertura = QStringLiteral("REGRA 5144: A soma informada a Título da Previsão "
                                        "Inicial de Receita Orçamentária \r com o valor "),
             .rotulo = QStringLiteral("5.2.1.1 (PREVISÃO INICIAL DA RECEITA)"),
-            .dica = kDicaReceita,
+            .dica = kDicaPrevisaoReceita,
         }});
 }
 

@@ -22,11 +22,9 @@
 namespace kavro::cadastros::ui {
 namespace {
 
-const QString kAviso = QStringLiteral("Aviso");
-
-const char* const kTipos[] = {"1 - Empresa Contratada - Órgão Oficial", "2 - Órgão Oficial Próprio",
-                              "3 - Órgão Oficial Eletrônico",
-                              "4 - Veículo de Publicação Não Oficial"};
+const char* const kTiposOrgao[] = {"1 - Empresa Contratada - Órgão Oficial",
+                                   "2 - Órgão Oficial Próprio", "3 - Órgão Oficial Eletrônico",
+                                   "4 - Veículo de Publicação Não Oficial"};
 
 QLineEdit* campo(QWidget* pai, int tamanho, const QString& mascara = {}) {
     auto* e = new QLineEdit(pai);
@@ -55,7 +53,7 @@ TFrmOrgaoOficial::TFrmOrgaoOficial(TDM& dm, QWidget* parent)
     edObs_ = campo(this, 250);
     cbTipo_ = new QComboBox(this);
     for (int i = 0; i < 4; ++i)
-        cbTipo_->addItem(QString::fromUtf8(kTipos[i]), i + 1);
+        cbTipo_->addItem(QString::fromUtf8(kTiposOrgao[i]), i + 1);
     btFornecedor_ = new QPushButton(QStringLiteral("..."), this);
     btLicitacao_ = new QPushButton(QStringLiteral("..."), this);
     for (auto* b : {btFornecedor_, btLicitacao_})
@@ -212,7 +210,7 @@ bool TFrmOrgaoOficial::confirmar() {
     int codigo = 0;
     try {
         if (const auto recusa = recusaOrgaoOficial(*dm_.Conexao(), o, novo_)) {
-            messages().show(MessageKind::Warning, recusa->mensagem, kAviso);
+            messages().show(MessageKind::Warning, recusa->mensagem, QStringLiteral("Aviso"));
             switch (recusa->campo) {
             case CampoOrgaoOficial::Fornecedor:
                 edFornecedor_->setFocus();

@@ -24,8 +24,8 @@
 namespace kavro::cadastros::ui {
 namespace {
 
-const char* const kTipos[] = {"1 - Servidor do Quadro da Entidade ", "2 - Empresa Contratada ",
-                              "3 - Pessoa Física Contratada"};
+const char* const kTiposResponsavel[] = {"1 - Servidor do Quadro da Entidade ",
+                                         "2 - Empresa Contratada ", "3 - Pessoa Física Contratada"};
 
 } // namespace
 
@@ -55,7 +55,7 @@ TFrmRespModulo::TFrmRespModulo(TDM& dm, QWidget* parent)
         busca->setProperty(kavro::ui::kTag, 55); // searching is for browsing
     cbTipo_ = new QComboBox(this);
     for (int i = 0; i < 3; ++i)
-        cbTipo_->addItem(QString::fromUtf8(kTipos[i]), i + 1);
+        cbTipo_->addItem(QString::fromUtf8(kTiposResponsavel[i]), i + 1);
     edDtIni_ = new QLineEdit(this);
     edDtBaixa_ = new QLineEdit(this);
     for (auto* e : {edDtIni_, edDtBaixa_})
@@ -145,7 +145,7 @@ void TFrmRespModulo::filtrar() {
     for (int i = 0; i < static_cast<int>(mostrados_.size()); ++i) {
         const auto& r = mostrados_[static_cast<size_t>(i)];
         const QString tipo = r.TIPORESP && *r.TIPORESP >= 1 && *r.TIPORESP <= 3
-                                 ? QString::fromUtf8(kTipos[*r.TIPORESP - 1])
+                                 ? QString::fromUtf8(kTiposResponsavel[*r.TIPORESP - 1])
                                  : QString();
         const QString valores[] = {textoNumero(r.IDPESSOA),
                                    textoData(r.DATAINI),

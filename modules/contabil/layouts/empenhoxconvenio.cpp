@@ -13,7 +13,8 @@ using namespace engine;
 const bool federais = registrarLayout({
     .nome = "EmpenhoXConvenio",
     .legenda = QStringLiteral("Empenho X Convênio"),
-    .consulta = convenios("A.DETALHAMENTO = '02' AND COALESCE(TRIM(C.PR_CODSIT), '') = ''"),
+    .consulta =
+        conveniosDosEmpenhos("A.DETALHAMENTO = '02' AND COALESCE(TRIM(C.PR_CODSIT), '') = ''"),
     .campos = {codigoEntidade(), N("nrEmpenho", 15, "NEMPG"), N("nrAnoEmpenho", 4, "ANOEMP"),
                codigoEntidade("idPessoaEmitente"), S("nrConvenio", 10, "CONVENIO"),
                N("nrAnoConvenio", 4, "ANO_CONVENIO")},

@@ -13,7 +13,8 @@ using namespace engine;
 const bool sit = registrarLayout({
     .nome = "EmpenhoXConvenioSIT",
     .legenda = QStringLiteral("Empenho X Convênio SIT"),
-    .consulta = convenios("A.DETALHAMENTO <> '02' AND COALESCE(TRIM(C.PR_CODSIT), '') <> ''"),
+    .consulta =
+        conveniosDosEmpenhos("A.DETALHAMENTO <> '02' AND COALESCE(TRIM(C.PR_CODSIT), '') <> ''"),
     .campos = {codigoEntidade(), N("nrEmpenho", 15, "NEMPG"), N("nrAnoEmpenho", 4, "ANOEMP"),
                codigoEntidade("idPessoaEmitente"), S("cdIdentificadorSIT", 9, "PR_CODSIT")},
 });

@@ -16,7 +16,7 @@
 namespace kavro::patrimonio::ui {
 namespace {
 
-QSpinBox* numero() {
+QSpinBox* campoNumero() {
     auto* s = new QSpinBox;
     s->setRange(0, 9999999);
     s->setSpecialValueText(QStringLiteral(" "));
@@ -38,9 +38,9 @@ TFrmRelacionarTipoBens::TFrmRelacionarTipoBens(std::shared_ptr<db::Connection> c
     auto* v = new QVBoxLayout(this);
     auto* filtros = new QHBoxLayout;
     descricao_ = new QLineEdit;
-    de_ = numero();
-    ate_ = numero();
-    codigo_ = numero();
+    de_ = campoNumero();
+    ate_ = campoNumero();
+    codigo_ = campoNumero();
     auto* limpar = new QPushButton(QStringLiteral("Limpar"));
     filtros->addWidget(new QLabel(QStringLiteral("Descrição Tipo KOLV")));
     filtros->addWidget(descricao_, 1);
