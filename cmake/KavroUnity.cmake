@@ -17,6 +17,8 @@ function(kavro_unity target)
         set(ARG_BATCH 16)
     endif()
     get_target_property(sources ${target} SOURCES)
+    set(declaracoes)
+    set(outros)
     foreach(source ${sources})
         if(source MATCHES "/layouts/[^/]+\\.cpp$" AND NOT source MATCHES "/tests/")
             # Checked in either build: a declaration without its own namespace compiles until
@@ -26,10 +28,31 @@ function(kavro_unity target)
                 message(FATAL_ERROR "${source}: the declaration keeps its names in "
                                     "'namespace KAVRO_UNICO {' (see shell/nome_unico.h)")
             endif()
+            list(APPEND declaracoes ${source})
+        elseif(source MATCHES "\\.cpp$")
+            list(APPEND outros ${source})
         endif()
     endforeach()
-    if(KAVRO_UNITY)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_BATCH}
-                                                   UNITY_BUILD_UNIQUE_ID KAVRO_UNICO)
+    if(NOT KAVRO_UNITY)
+        return()
     endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_UNIQUE_ID KAVRO_UNICO)
+    if(NOT declaracoes)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
+        return()
+    endif()
+    # A module's declarations are batched apart from its registries and checks. A declaration
+    # looks names up from inside its own namespace, through using-directives that put the
+    # engine's and the module's shared names further out than the batch's anonymous namespace:
+    # a helper of the same name that a registry keeps there would be found first, silently.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(tipo declaracoes outros)
+        set(i 0)
+        foreach(source ${${tipo}})
+            math(EXPR lote "${i} / ${ARG_BATCH}")
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                        PROPERTIES UNITY_GROUP ${tipo}_${lote})
+            math(EXPR i "${i} + 1")
+        endforeach()
+    endforeach()
 endfunction()

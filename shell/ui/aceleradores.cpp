@@ -190,6 +190,8 @@ QString nomeDe(const Legenda& l) {
 
 } // namespace
 
+namespace {
+
 // Letters for the captions without one, none shared by captions shown together: a search
 // that lets the caption with the fewest free letters choose first and takes a choice back when
 // it leaves another caption without any. A window with more captions than letters ends the
@@ -262,6 +264,8 @@ private:
     std::vector<std::size_t> pendentes_;
     int passos_ = 0;
 };
+
+} // namespace
 
 void completarAceleradores(QWidget& janela) {
     std::vector<Legenda> todas = legendas(janela);
