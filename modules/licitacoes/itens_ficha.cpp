@@ -2,17 +2,11 @@
 
 #include "modules/licitacoes/licitacoes_comum.h"
 #include "shell/cp1252.h"
+#include "shell/textolido.h"
 
 #include <QStringList>
 
 namespace kavro::licitacoes {
-namespace {
-
-QString texto(const db::Cursor& c, int i) {
-    return fromCp1252(c.text(i)).trimmed();
-}
-
-} // namespace
 
 std::vector<ItemFicha> lerItensFicha(db::Connection& conexao) {
     auto c = conexao.query(
@@ -26,13 +20,13 @@ std::vector<ItemFicha> lerItensFicha(db::Connection& conexao) {
         ItemFicha i;
         i.NUMLIC = int(c.integer(0));
         i.ITEM = int(c.integer(1));
-        i.PROCLIC = texto(c, 2);
+        i.PROCLIC = textoLido(c, 2);
         i.NUMPRO = int(c.integer(3));
         i.ANO = int(c.integer(4));
-        i.LICIT = texto(c, 5);
+        i.LICIT = textoLido(c, 5);
         i.EMPRESA = int(c.integer(6));
-        i.CADPRO = texto(c, 7);
-        i.DISC1 = texto(c, 8);
+        i.CADPRO = textoLido(c, 7);
+        i.DISC1 = textoLido(c, 8);
         if (!c.isNull(9)) i.FICHA = int(c.integer(9));
         r.push_back(std::move(i));
     }
@@ -49,10 +43,14 @@ std::vector<FichaDespesa> lerFichasDespesa(db::Connection& conexao, int empresa)
     while (c.next()) {
         FichaDespesa f;
         f.FICHA = int(c.integer(0));
-        f.ORGAO = texto(c, 1);
-        f.UNIDADE = texto(c, 2);
-        f.FUNCIONAL = QStringList{texto(c, 3), texto(c, 4), texto(c, 5), texto(c, 6)}.join('.');
-        f.NATUREZA = QStringList{texto(c, 7), texto(c, 8), texto(c, 9), texto(c, 10)}.join('.');
+        f.ORGAO = textoLido(c, 1);
+        f.UNIDADE = textoLido(c, 2);
+        f.FUNCIONAL =
+            QStringList{textoLido(c, 3), textoLido(c, 4), textoLido(c, 5), textoLido(c, 6)}.join(
+                '.');
+        f.NATUREZA =
+            QStringList{textoLido(c, 7), textoLido(c, 8), textoLido(c, 9), textoLido(c, 10)}.join(
+                '.');
         r.push_back(std::move(f));
     }
     return r;

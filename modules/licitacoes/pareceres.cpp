@@ -1,13 +1,10 @@
 #include "modules/licitacoes/pareceres.h"
 
 #include "shell/cp1252.h"
+#include "shell/textolido.h"
 
 namespace kavro::licitacoes {
 namespace {
-
-QString texto(const db::Cursor& c, int i) {
-    return fromCp1252(c.text(i)).trimmed();
-}
 
 db::Param textoOuNulo(const QString& t) {
     const QString v = t.trimmed();
@@ -41,12 +38,12 @@ std::vector<ParecerLicitacao> lerPareceres(db::Connection& conexao, int ano, int
         ParecerLicitacao p;
         p.PK_PARECERLIC = int(c.integer(0));
         if (!c.isNull(1)) p.CODPARECER = int(c.integer(1));
-        p.PARECERRESPDOC = texto(c, 2);
-        p.PARECERRESPTPDOC = texto(c, 3);
-        p.PARECERRESP = texto(c, 4);
-        p.LICIT = texto(c, 5);
+        p.PARECERRESPDOC = textoLido(c, 2);
+        p.PARECERRESPTPDOC = textoLido(c, 3);
+        p.PARECERRESP = textoLido(c, 4);
+        p.LICIT = textoLido(c, 5);
         p.ANO = int(c.integer(6));
-        p.PROCLIC = texto(c, 7);
+        p.PROCLIC = textoLido(c, 7);
         if (!c.isNull(8)) p.DATAE = c.date(8);
         if (!c.isNull(9)) p.DTREAL = c.date(9);
         r.push_back(std::move(p));
