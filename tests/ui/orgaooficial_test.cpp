@@ -30,7 +30,7 @@ const QString kSemData = QStringLiteral(
     "necessário digitar a Data da Lei");
 
 // A newspaper already in use by entity 1234, two more suppliers, an open and a closed tender.
-void registro(db::Connection& c) {
+void jornaisEUmOrgao(db::Connection& c) {
     c.execute("INSERT INTO DESFOR (CODIF, CODTIP, INSMF, NOME) VALUES (40, '01', '1', 'JORNAL A')");
     c.execute("INSERT INTO DESFOR (CODIF, CODTIP, INSMF, NOME) VALUES (41, '01', '2', 'JORNAL B')");
     c.execute("INSERT INTO DESFOR (CODIF, CODTIP, INSMF, NOME) VALUES (42, '02', '3', 'RADIO C')");
@@ -56,7 +56,7 @@ std::vector<std::vector<std::string>> linhas(db::Connection& c, const char* sql)
 
 struct JanelaOrgaoOficial : ::testing::Test {
     MensagensGravadas mensagens;
-    SessaoTeste sessao{registro};
+    SessaoTeste sessao{jornaisEUmOrgao};
     TFrmOrgaoOficial w{sessao.dm()};
     int pesquisasFornecedor = 0;
 
