@@ -29,7 +29,7 @@ using kavro::test::SessaoTeste;
 
 namespace {
 
-void codigos(db::Connection& c) {
+void codigosDeVinculo(db::Connection& c) {
     c.execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, VINCODIGO_TCE2)"
               " VALUES ('01', '00001', 'RECURSOS LIVRES', NULL)");
     c.execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, VINCODIGO_TCE2)"
@@ -40,7 +40,7 @@ void codigos(db::Connection& c) {
 
 struct JanelasFontes : ::testing::Test {
     MensagensGravadas mensagens;
-    SessaoTeste sessao{[](db::Connection& c) { codigos(c); }};
+    SessaoTeste sessao{[](db::Connection& c) { codigosDeVinculo(c); }};
     JanelasFontes() { atualizarFontesPadrao(*sessao.dm().Conexao()); }
     db::Connection& banco() { return *sessao.dm().Conexao(); }
 };
