@@ -15,6 +15,7 @@
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/support/primeirovalor.h"
+#include "tests/ui/barraeacoes.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -31,7 +32,9 @@
 using namespace kavro;
 using namespace kavro::contabil;
 using namespace kavro::contabil::ui;
+using kavro::test::botaoDe;
 using kavro::test::MensagensGravadas;
+using kavro::test::naProximaModal;
 using kavro::test::primeiroValorUtf8;
 using kavro::test::SessaoTeste;
 
@@ -187,27 +190,6 @@ TEST_F(TiposDocFinanceiro, ThePortalRefusesAnIncompleteRowAndAsksBeforeDeleting)
     w.excluir();
     EXPECT_EQ(mensagens.perguntas.back(), QStringLiteral("Deseja realmente excluir esse registro"));
     EXPECT_TRUE(armazenado(sessao).empty());
-}
-
-QToolButton* botaoDe(TFrmPrincipalKAVRO& principal, const QString& legenda) {
-    for (auto* b : principal.barraSimAm()->findChildren<QToolButton*>())
-        if (kavro::ui::legendaDe(*b) == legenda) return b;
-    return nullptr;
-}
-
-// Runs 'agir' on the next modal window that shows up, then closes it if still open.
-void naProximaModal(std::function<void(QWidget*)> agir) {
-    auto* vigia = new QTimer;
-    vigia->setInterval(5);
-    QObject::connect(vigia, &QTimer::timeout, [vigia, agir] {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela || !janela->isVisible()) return;
-        vigia->stop();
-        vigia->deleteLater();
-        agir(janela);
-        if (janela->isVisible()) janela->close();
-    });
-    vigia->start();
 }
 
 TEST_F(TiposDocFinanceiro, TheAccountingGroupOpensEachWindow) {

@@ -18,6 +18,7 @@
 #include "shell/ui/legenda.h"
 #include "tests/support/primeirovalor.h"
 #include "tests/support/testdatabase.h"
+#include "tests/ui/barraeacoes.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -36,26 +37,13 @@
 using namespace kavro;
 using namespace kavro::planejamento;
 using namespace kavro::planejamento::ui;
+using kavro::test::botaoDe;
 using kavro::test::MensagensGravadas;
+using kavro::test::naProximaModal;
 using kavro::test::primeiroValorUtf8;
 using kavro::test::SessaoTeste;
 
 namespace {
-
-// Runs 'agir' on the next modal window that shows up, then closes it if still open.
-void naProximaModal(std::function<void(QWidget*)> agir) {
-    auto* vigia = new QTimer;
-    vigia->setInterval(5);
-    QObject::connect(vigia, &QTimer::timeout, [vigia, agir] {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela || !janela->isVisible()) return;
-        vigia->stop();
-        vigia->deleteLater();
-        agir(janela);
-        if (janela->isVisible()) janela->close();
-    });
-    vigia->start();
-}
 
 void planoComAcoes(db::Connection& c) {
     for (const char* sql : {
@@ -460,12 +448,6 @@ TEST_F(IndicadoresAnteriores, WrongValuesAreRefusedAndCancelOrDeleteAskFirst) {
     mensagens.vistas.clear();
     TFrmIndicadorExercicioAnterior danificado(dados());
     EXPECT_FALSE(mensagens.vistas.empty());
-}
-
-QToolButton* botaoDe(TFrmPrincipalKAVRO& principal, const QString& legenda) {
-    for (auto* b : principal.barraSimAm()->findChildren<QToolButton*>())
-        if (kavro::ui::legendaDe(*b) == legenda) return b;
-    return nullptr;
 }
 
 TEST_F(AjusteAcoes, ThePlanningGroupOffersTheWindowsInOrder) {
