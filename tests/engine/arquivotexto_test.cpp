@@ -1,12 +1,12 @@
 #include "engine/arquivotexto.h"
 #include "engine/linha.h"
+#include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -14,13 +14,9 @@ using kavro::engine::ArquivoTexto;
 using kavro::engine::contarLinhas;
 using kavro::engine::FileError;
 using kavro::engine::Linha;
+using kavro::test::bytesOf;
 
 namespace {
-
-std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

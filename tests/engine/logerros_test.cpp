@@ -10,7 +10,7 @@
 namespace kavro::engine {
 namespace {
 
-class Gravador : public MessageSink {
+class GravadorUltima : public MessageSink {
 public:
     void show(MessageKind kind, const QString& text, const QString& caption) override {
         tipo = kind;
@@ -134,7 +134,7 @@ TEST(VisualizadorLog, AusenteVazioOuComErros) {
     test::TempDir dir;
     const QString pasta = QString::fromStdString(dir.path().string());
     const EntradaLog& tes = *entradaLog("TES");
-    Gravador g;
+    GravadorUltima g;
     LogErros log;
 
     EXPECT_EQ(abrirEntradaLog(pasta, tes, log, g), EstadoLog::NaoEncontrado);

@@ -9,7 +9,7 @@ using namespace kavro::engine;
 
 namespace {
 
-struct Caso {
+struct CasoPlano {
     const char* plano;
     std::vector<const char*> achados; // a piece of each finding, in order
 };
@@ -21,7 +21,7 @@ TEST(Plano, NamesLoopsOverLargeTablesAndCombinedIndexesOnTheInnerSide) {
         {"D", "DESPES"},  {"E", "TABEMPRESA"}, {"P", "DESDIS"},
         {"L", "VIEWLIQ"}, {"U", "TABUNIDADE"}, {"J", "PR_DIARIOCONTABILIDADE"},
         {"V X", "DESPES"}};
-    const Caso casos[] = {
+    const CasoPlano casos[] = {
         // the settlements' plan of a large month: the date range bitmap under the loop
         {"PLAN JOIN (SORT (JOIN (D NATURAL, E INDEX (PK_TABEMPRESA), P INDEX (IDX_DESPES_FICHA), "
          "L INDEX (PK_VIEWLIQ, IDX_VIEWLIQ_DATAE))), U NATURAL)",
@@ -53,7 +53,7 @@ TEST(Plano, NamesLoopsOverLargeTablesAndCombinedIndexesOnTheInnerSide) {
         {"PLAN JOIN (D NATURAL", {"não sabe ler"}},
         {"PLAN JOIN (D INDEX ())", {"não sabe ler"}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoPlano& c : casos) {
         const auto achados = plano::problemas(c.plano, tabelas);
         ASSERT_EQ(achados.size(), c.achados.size()) << c.plano;
         for (std::size_t i = 0; i < achados.size(); ++i)

@@ -30,7 +30,7 @@ QString q(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
 }
 
-struct Caso {
+struct CasoSalvaguarda {
     const char* nome;
     std::vector<std::pair<std::string, std::string>> naPasta; // files already in the folder
     QStringList substituidos;                                 // files the run writes
@@ -41,7 +41,7 @@ struct Caso {
 
 // Only what the run will replace, and only what has content, is kept; the originals stay.
 TEST(Salvaguarda, KeepsOnlyTheFilesTheRunReplaces) {
-    const std::vector<Caso> casos = {
+    const std::vector<CasoSalvaguarda> casos = {
         {"pasta nova", {}, {"LeiAto.txt"}, {}},
         {"arquivos vazios",
          {{"LeiAto.txt", ""}, {"Orgao.txt", ""}},

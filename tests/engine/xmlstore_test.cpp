@@ -1,4 +1,5 @@
 #include "engine/xmlstore.h"
+#include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -8,13 +9,6 @@
 
 namespace kavro::engine {
 namespace {
-
-class Gravador : public MessageSink {
-public:
-    void show(MessageKind, const QString& text, const QString&) override { textos << text; }
-    bool ask(const QString&, bool d, const QString&) override { return d; }
-    QStringList textos;
-};
 
 class XmlStoreTest : public ::testing::Test {
 protected:
@@ -27,7 +21,7 @@ protected:
         return r.integer(0);
     }
     test::TestDatabase base;
-    Gravador sink;
+    test::RecordingSink sink;
     XmlStore store{base.connection(), 3, sink};
 };
 
@@ -58,7 +52,7 @@ TEST_F(XmlStoreTest, GravaAtualizaCarregaEApaga) {
 
     EXPECT_TRUE(store.XML_DB_DELETE(caminho("selecao.xml")));
     EXPECT_FALSE(store.XML_DB_EXISTE(caminho("selecao.xml")));
-    EXPECT_TRUE(sink.textos.isEmpty());
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST_F(XmlStoreTest, ArquivoEmDiscoEImportadoEGuardadoAoLado) {
@@ -85,9 +79,9 @@ TEST_F(XmlStoreTest, ConteudoIlegivelEAvisadoEApagado) {
     LogErros lido;
     LogErrosXml cds(lido);
     EXPECT_FALSE(store.LOAD_XML_DB(cds, caminho("x.xml")));
-    ASSERT_EQ(sink.textos.size(), 1);
-    EXPECT_TRUE(sink.textos[0].startsWith("Campo BLOB corrompido!"));
-    EXPECT_TRUE(sink.textos[0].endsWith("O sistema vai tentar corrigir."));
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_TRUE(sink.shown[0].startsWith("Campo BLOB corrompido!"));
+    EXPECT_TRUE(sink.shown[0].endsWith("O sistema vai tentar corrigir."));
     EXPECT_EQ(linhas(), 0);
 }
 
@@ -109,8 +103,8 @@ TEST_F(XmlStoreTest, FalhaNoMeioDaGravacaoDesfazTudo) {
     log.Gravar_Erro("A", "novo", 1, "r");
     LogErrosXml cds(log);
     EXPECT_FALSE(store.SAVE_XML_DB(cds, caminho("d.xml")));
-    ASSERT_EQ(sink.textos.size(), 1);
-    EXPECT_TRUE(sink.textos[0].startsWith("Ocorreram Problemas...\r"));
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_TRUE(sink.shown[0].startsWith("Ocorreram Problemas...\r"));
     auto r = con->query("SELECT ARQUIVO FROM XMLFORFILES ORDER BY PK_XMLFORFILES");
     int n = 0;
     while (r.next()) {

@@ -12,7 +12,7 @@ using kavro::test::TestDatabase;
 
 namespace {
 
-std::vector<std::string> enviados(db::Connection& c) {
+std::vector<std::string> fontesEnviadas(db::Connection& c) {
     std::vector<std::string> r;
     auto q = c.query("SELECT VINGRUPO || '-' || VINCODIGO || '=' || COALESCE(ENVIADO_TCE, '')"
                      " FROM VINCODIGO ORDER BY VINGRUPO, VINCODIGO");
@@ -53,7 +53,7 @@ TEST(FonteReceitaArquivo, MarksOnlyTheCodesItWroteByGroupAndCode) {
     ASSERT_TRUE(g.executar());
     EXPECT_EQ(test::bytesOf(g.pasta() + "FonteReceita.txt"),
               "0001234|00001|000|01|07|00|00|500|L|\r\n");
-    EXPECT_EQ(enviados(*c), (std::vector<std::string>{"001-00001=S", "002-00001="}));
+    EXPECT_EQ(fontesEnviadas(*c), (std::vector<std::string>{"001-00001=S", "002-00001="}));
 
     // The monthly remittance then writes the other group's code, once.
     g.definirContexto("0001234", 1, 2, catalogo::TipoRemessa::Mensal, 1);
@@ -61,5 +61,5 @@ TEST(FonteReceitaArquivo, MarksOnlyTheCodesItWroteByGroupAndCode) {
     ASSERT_TRUE(g.executar());
     EXPECT_EQ(test::bytesOf(g.pasta() + "FonteReceita.txt"),
               "0001234|00001|000|01|07|00|00|500|L|\r\n");
-    EXPECT_EQ(enviados(*c), (std::vector<std::string>{"001-00001=S", "002-00001=S"}));
+    EXPECT_EQ(fontesEnviadas(*c), (std::vector<std::string>{"001-00001=S", "002-00001=S"}));
 }

@@ -1,19 +1,17 @@
 #include "modules/cadastros/leiato_edicao.h"
 #include "modules/cadastros/leisdiversas.h"
 #include "shell/db/dberror.h"
+#include "tests/support/data.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
 using namespace kavro;
 using namespace kavro::cadastros;
+using kavro::test::data;
 using kavro::test::TestDatabase;
 
 namespace {
-
-db::Date data(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
 
 std::vector<std::string> linhas(db::Connection& c, const char* sql) {
     std::vector<std::string> r;

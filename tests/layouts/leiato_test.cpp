@@ -3,6 +3,7 @@
 #include "modules/cadastros/leiato_registro.h"
 #include "shell/cp1252.h"
 #include "tests/support/arquivos.h"
+#include "tests/support/data.h"
 #include "tests/support/testdatabase.h"
 
 #include <QFile>
@@ -15,14 +16,11 @@
 using namespace kavro;
 using namespace kavro::cadastros;
 using kavro::test::bytesOf;
+using kavro::test::data;
 using kavro::test::TempDir;
 using kavro::test::TestDatabase;
 
 namespace {
-
-db::Date data(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
 
 // The registry as rows of text, "CODIGO|KOLV_CODIGO|KOLV_LEIATO|TB|TIPO_COD|ESCOPO_COD|ANOLEI|
 // ANOINICIAL|EXCLUIDO_SIMAM|ENVIADO_TCE", by code.

@@ -13,28 +13,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 using namespace kavro;
 using namespace kavro::licitacoes;
 
 namespace {
 
-std::string ler(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 class Diario : public ::testing::Test {
 protected:
     void SetUp() override {
         c = database.connection();
         const auto golden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden";
-        db::runScript(*c, utf8ToCp1252(ler(golden / "base.sql")));
-        db::runScript(*c, utf8ToCp1252(ler(golden / "comum" / "licitacoes.sql")));
+        db::runScript(*c, utf8ToCp1252(test::bytesOf(golden / "base.sql")));
+        db::runScript(*c, utf8ToCp1252(test::bytesOf(golden / "comum" / "licitacoes.sql")));
         entidades.carregar(*c);
         sessao.conexao = c;
         sessao.exercicio = "2024";

@@ -3,24 +3,17 @@
 
 #include "modules/licitacoes/envio_licitacoes.h"
 #include "shell/cp1252.h"
+#include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 using namespace kavro;
 using namespace kavro::licitacoes;
 
 namespace {
-
-std::string ler(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 TEST(EnvioLicitacoes, MesDigitado) {
     const std::pair<const char*, std::optional<QString>> casos[] = {
@@ -43,8 +36,8 @@ TEST(EnvioLicitacoes, ListasEMarcaGravada) {
     test::TestDatabase database;
     auto c = database.connection();
     const auto golden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden";
-    db::runScript(*c, utf8ToCp1252(ler(golden / "base.sql")));
-    db::runScript(*c, utf8ToCp1252(ler(golden / "comum" / "licitacoes.sql")));
+    db::runScript(*c, utf8ToCp1252(test::bytesOf(golden / "base.sql")));
+    db::runScript(*c, utf8ToCp1252(test::bytesOf(golden / "comum" / "licitacoes.sql")));
     auto numeros = [](const std::vector<LicitacaoEnvio>& l) {
         std::vector<int> r;
         for (const auto& x : l)

@@ -4,24 +4,17 @@
 #include "engine/achados.h"
 #include "modules/licitacoes/vencedorlicitacao_incon.h"
 #include "shell/cp1252.h"
+#include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 using namespace kavro;
 using namespace kavro::licitacoes;
 
 namespace {
-
-std::string ler(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 TEST(VencedorLicitacao, LoteNumerico) {
     for (const char* lote : {"1", "12", "007"})
@@ -34,8 +27,8 @@ TEST(VencedorLicitacao, OsLotesDasLinhasDoArquivoSemGerarNada) {
     test::TestDatabase database;
     auto c = database.connection();
     const auto golden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden";
-    db::runScript(*c, utf8ToCp1252(ler(golden / "base.sql")));
-    db::runScript(*c, utf8ToCp1252(ler(golden / "comum" / "licitacoes.sql")));
+    db::runScript(*c, utf8ToCp1252(test::bytesOf(golden / "base.sql")));
+    db::runScript(*c, utf8ToCp1252(test::bytesOf(golden / "comum" / "licitacoes.sql")));
     engine::ContextoRemessa contexto{"0001234", 1, 3};
     contexto.exercicio = 2024;
 

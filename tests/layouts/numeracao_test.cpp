@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,13 +24,6 @@ using namespace kavro::engine;
 namespace {
 
 const std::filesystem::path kGolden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden";
-
-std::string lerTexto(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // One numbered file: a golden case whose rows all carry their numbers, the statement that
 // takes one row's number away, and what the run must then ask for.
@@ -259,7 +251,7 @@ const std::vector<Numerado>& numerados() {
 
 std::map<std::string, std::string> lerContexto(const std::filesystem::path& p) {
     std::map<std::string, std::string> r;
-    std::istringstream in(lerTexto(p));
+    std::istringstream in(test::bytesOf(p));
     for (std::string linha; std::getline(in, linha);) {
         const auto igual = linha.find('=');
         if (linha.empty() || linha[0] == '#' || igual == std::string::npos) continue;
@@ -292,10 +284,10 @@ struct Caso {
     explicit Caso(const Numerado& n) : layout(n.layout) {
         const auto pasta = n.pasta ? kGolden / n.pasta : kGolden / n.layout / n.caso;
         auto contexto = lerContexto(pasta / "contexto.txt");
-        db::runScript(*c, utf8ToCp1252(lerTexto(kGolden / "base.sql")));
+        db::runScript(*c, utf8ToCp1252(test::bytesOf(kGolden / "base.sql")));
         for (const auto& comum : lista(contexto["comum"]))
-            db::runScript(*c, utf8ToCp1252(lerTexto(kGolden / "comum" / comum)));
-        db::runScript(*c, utf8ToCp1252(lerTexto(pasta / "dados.sql")));
+            db::runScript(*c, utf8ToCp1252(test::bytesOf(kGolden / "comum" / comum)));
+        db::runScript(*c, utf8ToCp1252(test::bytesOf(pasta / "dados.sql")));
         Sessao s;
         s.conexao = c;
         s.exercicio = "2024";
@@ -311,7 +303,7 @@ struct Caso {
                     std::make_unique<test::TestDatabase>(SuiteDatabaseKind::Pcasp, "TCE_PCASP.FDB");
                 conexaoPcasp = pcasp->connection();
                 if (std::filesystem::exists(pasta / "pcasp.sql"))
-                    db::runScript(*conexaoPcasp, utf8ToCp1252(lerTexto(pasta / "pcasp.sql")));
+                    db::runScript(*conexaoPcasp, utf8ToCp1252(test::bytesOf(pasta / "pcasp.sql")));
             }
             return *conexaoPcasp;
         };

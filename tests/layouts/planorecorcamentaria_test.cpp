@@ -14,7 +14,7 @@ using kavro::test::TestDatabase;
 
 namespace {
 
-std::vector<std::string> enviados(db::Connection& c) {
+std::vector<std::string> receitasEnviadas(db::Connection& c) {
     std::vector<std::string> r;
     auto q = c.query("SELECT CODRE || '=' || COALESCE(ENVIADO_TCE, '') FROM RECTAB ORDER BY CODRE");
     while (q.next())
@@ -64,7 +64,7 @@ TEST(PlanoRecOrcamentariaArquivo, SendsEachCodeOnceWithTheCodesReportedUnderIt) 
               "0001234|1|1|1|2|50|0|0|00|00|00|00|00|2024|IPTU|S|\r\n"
               "0001234|1|1|1|2|50|0|1|00|00|00|00|00|2024|IPTU P|A|\r\n"
               "0001234|1|7|1|3|00|0|0|00|00|00|00|00|2024|FPM|A|\r\n");
-    EXPECT_EQ(enviados(*c),
+    EXPECT_EQ(receitasEnviadas(*c),
               (std::vector<std::string>{"1112.50.0.0.00.00.00.00=S", "1112.50.0.1.00.00.00.00=S",
                                         "1713.00.0.0.00.00.00.00=S", "1713.01.0.1.00.00.00.00=S",
                                         "1713.01.0.2.00.00.00.00=S", "1999.00.0.0.00.00.00.00="}));

@@ -26,7 +26,7 @@ public:
     bool marcado(Item i) const override { return marcados.count(i) > 0; }
 };
 
-struct Caso {
+struct CasoRotina {
     Item item;
     const char* tabela; // the table the routine writes
     // The register's tag, when the routine continues from it.
@@ -95,7 +95,7 @@ test::TestDatabase* RotinasNoDemo::base = nullptr;
 
 TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBack) {
     using I = Item;
-    const Caso casos[] = {
+    const CasoRotina casos[] = {
         {I::CkViewliqQuant, "PR_VIEWLIQ_QUANT", "LIQUIDACAOQUANTITATIVAEMPENHO", 3, {}},
         {I::CkViewliqQuantEst,
          "PR_VIEWLIQ_QUANTEST",
@@ -186,7 +186,7 @@ TEST_F(RotinasNoDemo, EveryRoutineContinuesRepeatsRefusesLockedMonthsAndRollsBac
     // Every item offered is in the table.
     for (const auto& d : itensAtualizacao()) {
         if (d.implementado) {
-            EXPECT_TRUE(std::any_of(std::begin(casos), std::end(casos), [&](const Caso& k) {
+            EXPECT_TRUE(std::any_of(std::begin(casos), std::end(casos), [&](const CasoRotina& k) {
                 return k.item == d.item;
             })) << d.nome;
         }

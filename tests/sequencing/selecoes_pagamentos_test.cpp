@@ -136,7 +136,7 @@ const char* const kMaio[] = {
 constexpr const char* kBanco = "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA";
 constexpr const char* kCaixa = "ATUALIZA_MOVIMENTODIARIOCAIXA";
 
-struct Caso {
+struct CasoPagamento {
     const char* nome; // of the test case
     const char* rotina;
     Item item;
@@ -150,7 +150,7 @@ struct Caso {
     V esperado;
 };
 
-const Caso kCasos[] = {
+const CasoPagamento kCasos[] = {
     {"Caixa",
      kCaixa,
      Item::CkDiario_Caixa,
@@ -275,7 +275,7 @@ const Caso kCasos[] = {
 };
 
 // The case's name in the test's report.
-void PrintTo(const Caso& k, std::ostream* os) {
+void PrintTo(const CasoPagamento& k, std::ostream* os) {
     *os << k.nome;
 }
 
@@ -304,24 +304,24 @@ protected:
     }
 
     // The case's rows of its entity and month, in number order.
-    V doMes(const Caso& k) {
+    V doMes(const CasoPagamento& k) {
         const std::string ano = std::string(k.tabela) == "KAVRO_CONCILIACAO" ? "EXERC" : "ANO";
         return linhas(std::string(k.consulta) + " WHERE IDPESSOA = '" + k.idpessoa + "' AND " +
                       ano + " = '2024' ORDER BY " + k.numero);
     }
 
-    void prepararCaso(const Caso& k) {
+    void prepararCaso(const CasoPagamento& k) {
         for (const char* r : k.antes)
             rodarComo(r, k.idpessoa);
     }
 };
 
-class CadaRotina : public Tesouraria, public ::testing::WithParamInterface<Caso> {};
+class CadaRotina : public Tesouraria, public ::testing::WithParamInterface<CasoPagamento> {};
 
 // The numbers in date (or allocation) order; the same on a re-run; continued from the
 // register of the month before.
 TEST_P(CadaRotina, NumbersTheMonthAndContinuesTheRegister) {
-    const Caso& k = GetParam();
+    const CasoPagamento& k = GetParam();
     prepararCaso(k);
     const auto res = rodarComo(k.rotina, k.idpessoa);
     EXPECT_FALSE(res.interrompida || res.pulada) << res.mensagem.toStdString();
@@ -346,7 +346,7 @@ TEST_P(CadaRotina, NumbersTheMonthAndContinuesTheRegister) {
 // A failure on the last row inserted leaves the table and the register as they were: the
 // rows the delete removed are back, none of the new ones stays.
 TEST_P(CadaRotina, FailureMidRoutineLeavesEveryTableAsBefore) {
-    const Caso& k = GetParam();
+    const CasoPagamento& k = GetParam();
     prepararCaso(k);
     rodarComo(k.rotina, k.idpessoa);
     const std::string tabela = k.tabela, numero = k.numero;
@@ -365,7 +365,7 @@ TEST_P(CadaRotina, FailureMidRoutineLeavesEveryTableAsBefore) {
 
 // A locked month is refused before the routine touches its table.
 TEST_P(CadaRotina, LockedMonthIsRefused) {
-    const Caso& k = GetParam();
+    const CasoPagamento& k = GetParam();
     prepararCaso(k);
     rodarComo(k.rotina, k.idpessoa);
     const V antes = doMes(k);

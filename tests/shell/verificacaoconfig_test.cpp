@@ -9,7 +9,7 @@ using namespace kavro;
 
 namespace {
 
-struct Caso {
+struct CasoIni {
     const char* nome;
     QByteArray bytes;
     const char* mensagem; // a part of the expected message; nullptr: accepted
@@ -20,7 +20,7 @@ struct Caso {
 // A file the program cannot work with is named, with what is wrong in it, before any
 // database is opened; a sound one passes.
 TEST(VerificacaoConfiguracao, RefusesWhatCannotLeadToTheDatabase) {
-    const std::vector<Caso> casos = {
+    const std::vector<CasoIni> casos = {
         {"local", "[KOLV]\r\nAno=2024\r\nCaminho_Base_Dados=/srv/kolv_8/cidade/\r\n", nullptr},
         {"windows", "[KOLV]\r\nAno=2024\r\nCaminho_Base_Dados=C:\\KOLV_8\\CIDADE\\\r\n", nullptr},
         {"servidor",

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace kavro::test {
 
 // The whole file, byte for byte (empty when it cannot be read).
 std::string bytesOf(const QString& path);
+std::string bytesOf(const std::filesystem::path& path);
 
 // Records every message and answers questions with their default.
 class RecordingSink : public MessageSink {

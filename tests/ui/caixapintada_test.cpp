@@ -21,7 +21,7 @@ using namespace kavro;
 
 namespace {
 
-void entidades(db::Connection& c) {
+void municipioComPrefeitura(db::Connection& c) {
     c.execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'MUNIC\xCDPIO TESTE', '2024')");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
               "(1, 'Prefeitura', '0001234', 1)");
@@ -40,7 +40,7 @@ double parteDesenhada(const QImage& imagem) {
 } // namespace
 
 TEST(CaixaDoGerador, MensagemDoFimDaGeracaoEPintada) {
-    test::SessaoTeste sessao{entidades};
+    test::SessaoTeste sessao{municipioComPrefeitura};
     QWidget principal;
     principal.resize(800, 600);
     principal.show();

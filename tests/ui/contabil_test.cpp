@@ -12,9 +12,10 @@
 #include "modules/contabil/ui/frmtransferencia.h"
 #include "modules/contabil/ui/janelascontabil.h"
 #include "modules/contabil/ui/paginatipodoc.h"
-#include "shell/cp1252.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/support/primeirovalor.h"
+#include "tests/ui/barraeacoes.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -31,15 +32,13 @@
 using namespace kavro;
 using namespace kavro::contabil;
 using namespace kavro::contabil::ui;
+using kavro::test::botaoDe;
 using kavro::test::MensagensGravadas;
+using kavro::test::naProximaModal;
+using kavro::test::primeiroValorUtf8;
 using kavro::test::SessaoTeste;
 
 namespace {
-
-std::string um(db::Connection& c, const std::string& sql) {
-    auto q = c.query(sql);
-    return q.next() ? (q.isNull(0) ? "<null>" : cp1252ToUtf8(q.text(0))) : "<nada>";
-}
 
 void tesouraria(db::Connection& c) {
     for (const char* sql : {
@@ -97,11 +96,15 @@ TEST_F(TiposDocFinanceiro, ATypeTheCourtDoesNotKnowIsRefusedAndAKnownOneSavedAtO
         mensagens.vistas[0].texto,
         QStringLiteral("O tipo de documento financeiro não existe na tabela de tipos do KOLV"));
     EXPECT_EQ(mensagens.vistas[0].titulo, QStringLiteral("Aviso"));
-    EXPECT_EQ(um(banco(), "SELECT TIPODOCFINAN FROM TRANSFERENCIA WHERE NTRANSF = 2"), "<null>");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(), "SELECT TIPODOCFINAN FROM TRANSFERENCIA WHERE NTRANSF = 2"),
+        "<null>");
 
     EXPECT_TRUE(p.digitarTipo(1, QStringLiteral("13")));
     EXPECT_EQ(p.tipo(1), QStringLiteral("13"));
-    EXPECT_EQ(um(banco(), "SELECT TIPODOCFINAN FROM TRANSFERENCIA WHERE NTRANSF = 2"), "13");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(), "SELECT TIPODOCFINAN FROM TRANSFERENCIA WHERE NTRANSF = 2"),
+        "13");
     EXPECT_EQ(mensagens.vistas.size(), 1u);
 }
 
@@ -116,7 +119,8 @@ TEST_F(TiposDocFinanceiro, TheTypeListOnF2WritesTheChosenCodeIntoTheCurrentRow) 
     QApplication::sendEvent(&p.grade(), &f2);
     EXPECT_TRUE(p.tiposVisiveis());
     p.escolherTipo(QStringLiteral("1"));
-    EXPECT_EQ(um(banco(), "SELECT TIPODOCFINAN FROM CHEQORD WHERE CHEQORD = 10"), "1");
+    EXPECT_EQ(primeiroValorUtf8(banco(), "SELECT TIPODOCFINAN FROM CHEQORD WHERE CHEQORD = 10"),
+              "1");
     p.esconderTipos();
     EXPECT_FALSE(p.tiposVisiveis());
 }
@@ -126,8 +130,9 @@ TEST_F(TiposDocFinanceiro, CollectionsAreSplitIntoDiscountsAndManualOnes) {
     EXPECT_EQ(w.descontos().linhasVisiveis(), 1); // with a commitment and a value
     EXPECT_EQ(w.manuais().linhasVisiveis(), 1);   // neither commitment nor entity transfer
     EXPECT_TRUE(w.manuais().digitarTipo(0, QStringLiteral("10")));
-    EXPECT_EQ(um(banco(), "SELECT TIPODOCFINAN FROM RECEIT WHERE NLANC = 22"), "10");
-    EXPECT_EQ(um(banco(), "SELECT TIPODOCFINAN FROM RECEIT WHERE NLANC = 20"), "<null>");
+    EXPECT_EQ(primeiroValorUtf8(banco(), "SELECT TIPODOCFINAN FROM RECEIT WHERE NLANC = 22"), "10");
+    EXPECT_EQ(primeiroValorUtf8(banco(), "SELECT TIPODOCFINAN FROM RECEIT WHERE NLANC = 20"),
+              "<null>");
 }
 
 std::vector<DadoPortal> armazenado(SessaoTeste& sessao, bool* existe = nullptr) {
@@ -185,27 +190,6 @@ TEST_F(TiposDocFinanceiro, ThePortalRefusesAnIncompleteRowAndAsksBeforeDeleting)
     w.excluir();
     EXPECT_EQ(mensagens.perguntas.back(), QStringLiteral("Deseja realmente excluir esse registro"));
     EXPECT_TRUE(armazenado(sessao).empty());
-}
-
-QToolButton* botaoDe(TFrmPrincipalKAVRO& principal, const QString& legenda) {
-    for (auto* b : principal.barraSimAm()->findChildren<QToolButton*>())
-        if (kavro::ui::legendaDe(*b) == legenda) return b;
-    return nullptr;
-}
-
-// Runs 'agir' on the next modal window that shows up, then closes it if still open.
-void naProximaModal(std::function<void(QWidget*)> agir) {
-    auto* vigia = new QTimer;
-    vigia->setInterval(5);
-    QObject::connect(vigia, &QTimer::timeout, [vigia, agir] {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela || !janela->isVisible()) return;
-        vigia->stop();
-        vigia->deleteLater();
-        agir(janela);
-        if (janela->isVisible()) janela->close();
-    });
-    vigia->start();
 }
 
 TEST_F(TiposDocFinanceiro, TheAccountingGroupOpensEachWindow) {

@@ -32,7 +32,7 @@ const char* kCpfValido = "123.456.789-09";
 
 // Two entities; the database refuses "RECUSADO" as a district, standing in for any change the
 // server rejects.
-void entidades(db::Connection& c) {
+void entidadesComDocumentos(db::Connection& c) {
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, CGC) VALUES"
               " (1, 'PREFEITURA MUNICIPAL', '1234', '11.222.333/0001-81')");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, CPF_CONT) VALUES"
@@ -43,7 +43,7 @@ void entidades(db::Connection& c) {
 
 struct JanelaEntidade : ::testing::Test {
     MensagensGravadas mensagens;
-    SessaoTeste sessao{entidades};
+    SessaoTeste sessao{entidadesComDocumentos};
     TFrmEntidade w{sessao.dm()};
 
     db::Connection& banco() { return *sessao.dm().Conexao(); }

@@ -7,6 +7,7 @@
 #include "modules/planejamento/ui/janelasfontes.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/support/primeirovalor.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -23,11 +24,12 @@ using namespace kavro::planejamento;
 using kavro::planejamento::ui::TFrmPR_FontesAssociadas;
 using kavro::planejamento::ui::TFrmRelacionarFonte;
 using kavro::test::MensagensGravadas;
+using kavro::test::primeiroValor;
 using kavro::test::SessaoTeste;
 
 namespace {
 
-void codigos(db::Connection& c) {
+void codigosDeVinculo(db::Connection& c) {
     c.execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, VINCODIGO_TCE2)"
               " VALUES ('01', '00001', 'RECURSOS LIVRES', NULL)");
     c.execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, VINCODIGO_TCE2)"
@@ -36,14 +38,9 @@ void codigos(db::Connection& c) {
               " ENVIADO_TCE) VALUES ('02', '00101', 'FUNDEB', '11', 'S')");
 }
 
-std::string um(db::Connection& c, const char* sql) {
-    auto q = c.query(sql);
-    return q.next() ? (q.isNull(0) ? "<null>" : q.text(0)) : "<nada>";
-}
-
 struct JanelasFontes : ::testing::Test {
     MensagensGravadas mensagens;
-    SessaoTeste sessao{[](db::Connection& c) { codigos(c); }};
+    SessaoTeste sessao{[](db::Connection& c) { codigosDeVinculo(c); }};
     JanelasFontes() { atualizarFontesPadrao(*sessao.dm().Conexao()); }
     db::Connection& banco() { return *sessao.dm().Conexao(); }
 };
@@ -58,14 +55,19 @@ TEST_F(JanelasFontes, F2RelatesTheRowAndSavingWritesItInOneGo) {
     EXPECT_EQ(w.mostrados()[0].VINCODIGO_TCE2, QStringLiteral("2"));
     EXPECT_TRUE(w.detalhes()->text().contains(QStringLiteral("Fonte: 001")));
     w.alternarEnviado(2); // FUNDEB was sent: now it is not
-    EXPECT_EQ(um(banco(), "SELECT VINCODIGO_TCE2 FROM VINCODIGO WHERE VINCODIGO = '00001'"),
-              "<null>"); // nothing written before "Salvar"
+    EXPECT_EQ(
+        primeiroValor(banco(), "SELECT VINCODIGO_TCE2 FROM VINCODIGO WHERE VINCODIGO = '00001'"),
+        "<null>"); // nothing written before "Salvar"
     ASSERT_TRUE(w.salvar());
     EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Alteração Salva Com Sucesso!")));
-    EXPECT_EQ(um(banco(), "SELECT VINCODIGO_TCE2 FROM VINCODIGO WHERE VINCODIGO = '00001'"), "2");
-    EXPECT_EQ(um(banco(), "SELECT ENVIADO_TCE FROM VINCODIGO WHERE VINCODIGO = '00101'"), "N");
-    EXPECT_EQ(um(banco(), "SELECT VINCODIGONOME FROM VINCODIGO WHERE VINCODIGO = '00040'"),
-              "PREVIDENCIA");
+    EXPECT_EQ(
+        primeiroValor(banco(), "SELECT VINCODIGO_TCE2 FROM VINCODIGO WHERE VINCODIGO = '00001'"),
+        "2");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT ENVIADO_TCE FROM VINCODIGO WHERE VINCODIGO = '00101'"),
+              "N");
+    EXPECT_EQ(
+        primeiroValor(banco(), "SELECT VINCODIGONOME FROM VINCODIGO WHERE VINCODIGO = '00040'"),
+        "PREVIDENCIA");
 }
 
 TEST_F(JanelasFontes, ABreakdownOfASourceThatAllowsNoneIsRefused) {
@@ -79,7 +81,9 @@ TEST_F(JanelasFontes, ABreakdownOfASourceThatAllowsNoneIsRefused) {
     w.selecionar(2); // combination 11, source 101 ("S")
     EXPECT_TRUE(w.definirDesdobramento(QStringLiteral("0001")));
     ASSERT_TRUE(w.salvar());
-    EXPECT_EQ(um(banco(), "SELECT VINCODIGO_TCE FROM VINCODIGO WHERE VINCODIGO = '00101'"), "0001");
+    EXPECT_EQ(
+        primeiroValor(banco(), "SELECT VINCODIGO_TCE FROM VINCODIGO WHERE VINCODIGO = '00101'"),
+        "0001");
 }
 
 TEST_F(JanelasFontes, FiltersMarksAndGoingBackWithoutSaving) {
@@ -102,7 +106,8 @@ TEST_F(JanelasFontes, FiltersMarksAndGoingBackWithoutSaving) {
     for (const auto& c : w.mostrados())
         EXPECT_TRUE(c.enviado());
     w.voltar();
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) FROM VINCODIGO WHERE ENVIADO_TCE = 'S'"), "1");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT COUNT(*) FROM VINCODIGO WHERE ENVIADO_TCE = 'S'"),
+              "1");
 }
 
 TEST_F(JanelasFontes, TheChooserSearchesBoundAndCompletesCodes) {

@@ -20,7 +20,7 @@ using M = ModuloInconsistencia;
 
 namespace {
 
-void entidades(db::Connection& c) {
+void prefeituraECamara(db::Connection& c) {
     c.execute("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (0, 'MUNIC\xCDPIO TESTE', '2024')");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
               "(1, 'Prefeitura', '0001234', 1)");
@@ -30,7 +30,7 @@ void entidades(db::Connection& c) {
 
 struct Inconsistencias : ::testing::Test {
     MensagensGravadas mensagens;
-    SessaoTeste sessao{entidades};
+    SessaoTeste sessao{prefeituraECamara};
     RegistroInconsistencias rotinas;
     std::vector<ContextoRemessa> vistos;
 

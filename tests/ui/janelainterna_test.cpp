@@ -13,7 +13,7 @@ using kavro::test::SessaoTeste;
 
 namespace {
 
-void liberarPendentes() {
+void apagarAdiados() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -38,14 +38,14 @@ TEST_F(JanelaInterna, UmaDeCadaVezSobreOFundoQueVoltaQuandoElaFecha) {
     // The next one closes and frees the first; the background stays hidden.
     QPointer<QWidget> segunda = new QWidget;
     w.abrirJanelaInterna(segunda);
-    liberarPendentes();
+    apagarAdiados();
     EXPECT_TRUE(primeira.isNull());
     EXPECT_EQ(w.janelaInterna(), segunda.data());
     EXPECT_FALSE(w.fundo()->isVisible());
 
     // Closed by itself: freed, and the background is back.
     segunda->close();
-    liberarPendentes();
+    apagarAdiados();
     EXPECT_TRUE(segunda.isNull());
     EXPECT_EQ(w.janelaInterna(), nullptr);
     EXPECT_TRUE(w.fundo()->isVisible());
@@ -57,7 +57,7 @@ TEST_F(JanelaInterna, SairFechaAJanelaInternaAntesDePerguntar) {
     w.abrirJanelaInterna(janela);
     mensagens.respostas = {false};
     w.sair();
-    liberarPendentes();
+    apagarAdiados();
     EXPECT_TRUE(mensagens.perguntas.empty());
     EXPECT_TRUE(janela.isNull());
     EXPECT_TRUE(w.fundo()->isVisible());

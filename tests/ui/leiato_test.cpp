@@ -8,6 +8,7 @@
 #include "modules/cadastros/ui/modelopublicacoes.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/support/data.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QCheckBox>
@@ -27,14 +28,11 @@
 using namespace kavro;
 using namespace kavro::cadastros;
 using namespace kavro::cadastros::ui;
+using kavro::test::data;
 using kavro::test::MensagensGravadas;
 using kavro::test::SessaoTeste;
 
 namespace {
-
-db::Date data(int a, int m, int d) {
-    return db::Date{a, m, d};
-}
 
 std::vector<std::string> linhas(db::Connection& c, const char* sql) {
     std::vector<std::string> r;

@@ -14,6 +14,7 @@
 #include "shell/cp1252.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/support/arquivos.h"
 #include "tests/support/testdatabase.h"
 #include "tests/ui/sessaoteste.h"
 
@@ -32,8 +33,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 using namespace kavro;
 using namespace kavro::licitacoes;
@@ -43,17 +43,10 @@ using kavro::test::SessaoTeste;
 
 namespace {
 
-std::string ler(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 void licitacoesDeMarco(db::Connection& c) {
     const auto golden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden";
-    db::runScript(c, utf8ToCp1252(ler(golden / "base.sql")));
-    db::runScript(c, utf8ToCp1252(ler(golden / "comum" / "licitacoes.sql")));
+    db::runScript(c, utf8ToCp1252(test::bytesOf(golden / "base.sql")));
+    db::runScript(c, utf8ToCp1252(test::bytesOf(golden / "comum" / "licitacoes.sql")));
 }
 
 std::string envio(db::Connection& c, int numlic) {
@@ -227,8 +220,8 @@ TEST(JanelaLicitacaoItemFicha, AFichaDaEntidadeDaLicitacaoGravadaNaHoraEAsOutras
 TEST(JanelaLicitacaoItemFicha, F2SemItensAvisaQueNaoHaOQueLocalizar) {
     MensagensGravadas mensagens;
     SessaoTeste sessao([](db::Connection& c) {
-        db::runScript(c, utf8ToCp1252(ler(std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" /
-                                          "golden" / "base.sql")));
+        db::runScript(c, utf8ToCp1252(test::bytesOf(std::filesystem::path(KAVRO_SOURCE_DIR) /
+                                                    "tests" / "golden" / "base.sql")));
     });
     lui::TFrmLicitacaoItemFicha w(sessao.dm());
     bool procurou = false;

@@ -30,7 +30,7 @@ const QString kSemData = QStringLiteral(
     "necessário digitar a Data da Lei");
 
 // A newspaper already in use by entity 1234, two more suppliers, an open and a closed tender.
-void registro(db::Connection& c) {
+void jornaisEUmOrgao(db::Connection& c) {
     c.execute("INSERT INTO DESFOR (CODIF, CODTIP, INSMF, NOME) VALUES (40, '01', '1', 'JORNAL A')");
     c.execute("INSERT INTO DESFOR (CODIF, CODTIP, INSMF, NOME) VALUES (41, '01', '2', 'JORNAL B')");
     c.execute("INSERT INTO DESFOR (CODIF, CODTIP, INSMF, NOME) VALUES (42, '02', '3', 'RADIO C')");
@@ -42,7 +42,7 @@ void registro(db::Connection& c) {
               " VALUES (1234, 3, 40, 1, '100', '2023-02-10', '2023')");
 }
 
-std::vector<std::vector<std::string>> linhas(db::Connection& c, const char* sql) {
+std::vector<std::vector<std::string>> celulas(db::Connection& c, const char* sql) {
     std::vector<std::vector<std::string>> r;
     auto q = c.query(sql);
     while (q.next()) {
@@ -56,7 +56,7 @@ std::vector<std::vector<std::string>> linhas(db::Connection& c, const char* sql)
 
 struct JanelaOrgaoOficial : ::testing::Test {
     MensagensGravadas mensagens;
-    SessaoTeste sessao{registro};
+    SessaoTeste sessao{jornaisEUmOrgao};
     TFrmOrgaoOficial w{sessao.dm()};
     int pesquisasFornecedor = 0;
 
@@ -124,9 +124,9 @@ TEST_F(JanelaOrgaoOficial, InserirGravaComONovoCodigoEOTenderEscolhido) {
     ASSERT_TRUE(w.confirmar());
     EXPECT_FALSE(w.editando());
     EXPECT_TRUE(mensagens.vistas.empty());
-    EXPECT_EQ(linhas(banco(), "SELECT IDPESSOA, CODIGO, CODIF, NUMLIC, PROCLIC, TIPOORGAO, LEI,"
-                              " DTLEI, ANOLEI, CAST(DTINI AS DATE) FROM PR_ORGAOOFICIAL"
-                              " WHERE CODIGO = 4"),
+    EXPECT_EQ(celulas(banco(), "SELECT IDPESSOA, CODIGO, CODIF, NUMLIC, PROCLIC, TIPOORGAO, LEI,"
+                               " DTLEI, ANOLEI, CAST(DTINI AS DATE) FROM PR_ORGAOOFICIAL"
+                               " WHERE CODIGO = 4"),
               (std::vector<std::vector<std::string>>{{"1234", "4", "41", "7", "15/2023", "1", "200",
                                                       "10/05/2023", "2023", "02/01/2024"}}));
     ASSERT_EQ(w.orgaos().size(), 2u);
@@ -164,12 +164,12 @@ TEST_F(JanelaOrgaoOficial, ConfirmarRecusaFornecedorRepetidoOuVazioELeiIncomplet
         EXPECT_EQ(w.focusWidget(), c.foco);
         w.cancelar();
     }
-    EXPECT_EQ(linhas(banco(), "SELECT COUNT(*) FROM PR_ORGAOOFICIAL")[0][0], "1");
+    EXPECT_EQ(celulas(banco(), "SELECT COUNT(*) FROM PR_ORGAOOFICIAL")[0][0], "1");
 
     w.inserir();
     preencher("42", 4, "", "  /  /    ", "");
     EXPECT_TRUE(w.confirmar());
-    EXPECT_EQ(linhas(banco(), "SELECT COUNT(*) FROM PR_ORGAOOFICIAL WHERE TIPOORGAO = 4")[0][0],
+    EXPECT_EQ(celulas(banco(), "SELECT COUNT(*) FROM PR_ORGAOOFICIAL WHERE TIPOORGAO = 4")[0][0],
               "1");
 }
 
@@ -191,7 +191,7 @@ TEST_F(JanelaOrgaoOficial, FornecedorInexistenteAbreAPesquisaELicitacaoAbertaAvi
     w.processo()->setText(QStringLiteral("9' OR '1"));
     EXPECT_TRUE(w.sairProcesso());
     ASSERT_TRUE(w.confirmar());
-    EXPECT_EQ(linhas(banco(), "SELECT CODIF, NUMLIC, PROCLIC FROM PR_ORGAOOFICIAL"),
+    EXPECT_EQ(celulas(banco(), "SELECT CODIF, NUMLIC, PROCLIC FROM PR_ORGAOOFICIAL"),
               (std::vector<std::vector<std::string>>{{"42", "<null>", "9' OR '1"}}));
 }
 
@@ -208,7 +208,7 @@ TEST_F(JanelaOrgaoOficial, ExcluirPerguntaEApagaSoOOrgaoEscolhido) {
     EXPECT_EQ(mensagens.perguntas.back(),
               QStringLiteral("Confirma a Exclusão do Registro Selecionado?"));
     EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Registro Excluído com Sucesso!")));
-    EXPECT_EQ(linhas(banco(), "SELECT IDPESSOA, CODIGO FROM PR_ORGAOOFICIAL"),
+    EXPECT_EQ(celulas(banco(), "SELECT IDPESSOA, CODIGO FROM PR_ORGAOOFICIAL"),
               (std::vector<std::vector<std::string>>{{"5678", "3"}}));
 }
 

@@ -109,11 +109,12 @@ QStringList tropecos(QWidget& janela) {
             saida = true;
     }
     if (!saida) r << QStringLiteral("sem botão visível para fechar");
-    r << ui::faltasDeAceleradores(janela);
+    r << kavro::ui::faltasDeAceleradores(janela);
     // One selection colour, unless the window draws its own on purpose (a style sheet).
     for (auto* lista : janela.findChildren<QAbstractItemView*>())
         if (!lista->styleSheet().contains(QLatin1String("selection-background-color")) &&
-            lista->palette().color(QPalette::Active, QPalette::Highlight) != ui::corDeSelecao())
+            lista->palette().color(QPalette::Active, QPalette::Highlight) !=
+                kavro::ui::corDeSelecao())
             r << QStringLiteral("seleção em outra cor: %1")
                      .arg(QLatin1String(lista->metaObject()->className()));
     return r;
@@ -246,7 +247,7 @@ struct Passeio : ::testing::Test {
         EXPECT_TRUE(w.fundo()->isVisible());
     }
 
-    std::string nome(QToolButton* b) { return ui::legendaDe(*b).simplified().toStdString(); }
+    std::string nome(QToolButton* b) { return kavro::ui::legendaDe(*b).simplified().toStdString(); }
 };
 
 // Every window fits a 1366x768 screen, leaves the main window within it, shows a way out, and
@@ -260,7 +261,7 @@ TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
         if (QWidget* interna = w.janelaInterna()) {
             QStringList t = tropecos(*interna);
             // Alt+letter answers in the main window around the inner one too.
-            for (const QString& f : ui::faltasDeAceleradores(w))
+            for (const QString& f : kavro::ui::faltasDeAceleradores(w))
                 if (!t.contains(f)) t << f;
             t.removeAll(QStringLiteral("sem botão visível para fechar")); // "Sair" closes it
             if (w.minimumSizeHint().width() > kLarguraTela || w.width() > kLarguraTela)

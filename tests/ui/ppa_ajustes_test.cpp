@@ -16,7 +16,9 @@
 #include "shell/cp1252.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/support/primeirovalor.h"
 #include "tests/support/testdatabase.h"
+#include "tests/ui/barraeacoes.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -35,30 +37,13 @@
 using namespace kavro;
 using namespace kavro::planejamento;
 using namespace kavro::planejamento::ui;
+using kavro::test::botaoDe;
 using kavro::test::MensagensGravadas;
+using kavro::test::naProximaModal;
+using kavro::test::primeiroValorUtf8;
 using kavro::test::SessaoTeste;
 
 namespace {
-
-std::string um(db::Connection& c, const std::string& sql) {
-    auto q = c.query(sql);
-    return q.next() ? (q.isNull(0) ? "<null>" : cp1252ToUtf8(q.text(0))) : "<nada>";
-}
-
-// Runs 'agir' on the next modal window that shows up, then closes it if still open.
-void naProximaModal(std::function<void(QWidget*)> agir) {
-    auto* vigia = new QTimer;
-    vigia->setInterval(5);
-    QObject::connect(vigia, &QTimer::timeout, [vigia, agir] {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela || !janela->isVisible()) return;
-        vigia->stop();
-        vigia->deleteLater();
-        agir(janela);
-        if (janela->isVisible()) janela->close();
-    });
-    vigia->start();
-}
 
 void planoComAcoes(db::Connection& c) {
     for (const char* sql : {
@@ -152,19 +137,26 @@ TEST_F(AjusteAcoes, ARowIsSavedWhenPostedAndALawPickChangesOnlyTheEditedRow) {
     ASSERT_EQ(codigos(w), (std::vector<std::int64_t>{101, 104, 102, 103}));
     ASSERT_TRUE(w.definir(0, TFrmAcao::EnvioMes, QStringLiteral("05")));
     w.escolherLei(1); // law 8
-    EXPECT_EQ(um(banco(), "SELECT CODLEI_DIVERSAS FROM PPA_ACOES WHERE CODACAO = 101"), "<null>");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(), "SELECT CODLEI_DIVERSAS FROM PPA_ACOES WHERE CODACAO = 101"),
+        "<null>");
     w.mostrarTipos();
     EXPECT_TRUE(w.painelTipos()->isVisibleTo(&w));
     ASSERT_TRUE(w.escolherTipoMovimento(2)); // "3 - Alteração por Incorreção de Dados", posted
-    EXPECT_EQ(um(banco(), "SELECT ENVIOTCE || '/' || TIPOMOVTCE || '/' || CODLEI_DIVERSAS"
-                          " FROM PPA_ACOES WHERE CODACAO = 101"),
+    EXPECT_EQ(primeiroValorUtf8(banco(),
+                                "SELECT ENVIOTCE || '/' || TIPOMOVTCE || '/' || CODLEI_DIVERSAS"
+                                " FROM PPA_ACOES WHERE CODACAO = 101"),
               "05/3/8");
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) FROM PPA_ACOES WHERE CODLEI_DIVERSAS IS NOT NULL"), "1");
+    EXPECT_EQ(primeiroValorUtf8(banco(),
+                                "SELECT COUNT(*) FROM PPA_ACOES WHERE CODLEI_DIVERSAS IS NOT NULL"),
+              "1");
 
     // Leaving a changed row posts it.
     ASSERT_TRUE(w.definir(2, TFrmAcao::CodLeiDiversa, QStringLiteral("7")));
     w.selecionar(3);
-    EXPECT_EQ(um(banco(), "SELECT CODLEI_DIVERSAS FROM PPA_ACOES WHERE CODACAO = 102"), "7");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(), "SELECT CODLEI_DIVERSAS FROM PPA_ACOES WHERE CODACAO = 102"),
+        "7");
     EXPECT_TRUE(mensagens.vistas.empty());
 }
 
@@ -178,7 +170,9 @@ TEST_F(AjusteAcoes, ARefusedRowIsReportedCountedAndKeepsWhatWasTyped) {
     EXPECT_TRUE(mensagens.vistas[0].texto.startsWith(QStringLiteral("O seguinte erro ocorreu:")));
     EXPECT_EQ(mensagens.vistas[1].texto, QStringLiteral("Nº de erros ao salvar: 1"));
     EXPECT_EQ(w.acao(0).CODLEI_DIVERSAS, QStringLiteral("sete"));
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) FROM PPA_ACOES WHERE CODLEI_DIVERSAS IS NOT NULL"), "0");
+    EXPECT_EQ(primeiroValorUtf8(banco(),
+                                "SELECT COUNT(*) FROM PPA_ACOES WHERE CODLEI_DIVERSAS IS NOT NULL"),
+              "0");
 
     // An action removed meanwhile is a failure too, not a save of nothing.
     ASSERT_TRUE(w.definir(0, TFrmAcao::CodLeiDiversa, QStringLiteral("7")));
@@ -190,7 +184,9 @@ TEST_F(AjusteAcoes, ARefusedRowIsReportedCountedAndKeepsWhatWasTyped) {
     banco().execute("INSERT INTO PPA_ACOES (CODACAO, CODPROG, CODLEI, EMPRESA, PROGRAMA,"
                     " PROJATIV) VALUES (101, 1, 1, 1, '0010', '2001')");
     EXPECT_TRUE(w.postar());
-    EXPECT_EQ(um(banco(), "SELECT CODLEI_DIVERSAS FROM PPA_ACOES WHERE CODACAO = 101"), "7");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(), "SELECT CODLEI_DIVERSAS FROM PPA_ACOES WHERE CODACAO = 101"),
+        "7");
 }
 
 TEST_F(AjusteAcoes, RealisedGoalsGiveEachActionAndIndicatorOneDecemberRow) {
@@ -220,17 +216,23 @@ TEST_F(AjusteAcoes, RealisedGoalsGiveEachActionAndIndicatorOneDecemberRow) {
         EXPECT_FALSE(w.definirMetaRealizada(Apuracao::Acoes, 0, QStringLiteral("doze")));
         EXPECT_FALSE(mensagens.vistas.empty());
     }
-    EXPECT_EQ(um(banco(), "SELECT METAREALIZADA FROM PPA_ACOES_APURA WHERE CODACAO = 101"),
-              "12,75");
-    EXPECT_EQ(um(banco(), "SELECT METAREALIZADA FROM PPA_METAS_APURA WHERE CODMETA = 11"), "33");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(), "SELECT METAREALIZADA FROM PPA_ACOES_APURA WHERE CODACAO = 101"),
+        "12,75");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(), "SELECT METAREALIZADA FROM PPA_METAS_APURA WHERE CODMETA = 11"),
+        "33");
     banco().execute(
         "INSERT INTO PPA_ACOES (CODACAO, CODPROG, CODLEI, EMPRESA) VALUES (105, 2, 1, 1)");
     { TFrmAcaoApura w(sessao.dm()); }
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) || '/' || COUNT(DISTINCT CODACAO) FROM PPA_ACOES_APURA"),
-              "5/5");
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) FROM PPA_METAS_APURA"), "1");
-    EXPECT_EQ(um(banco(), "SELECT METAREALIZADA FROM PPA_ACOES_APURA WHERE CODACAO = 101"),
-              "12,75");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(),
+                          "SELECT COUNT(*) || '/' || COUNT(DISTINCT CODACAO) FROM PPA_ACOES_APURA"),
+        "5/5");
+    EXPECT_EQ(primeiroValorUtf8(banco(), "SELECT COUNT(*) FROM PPA_METAS_APURA"), "1");
+    EXPECT_EQ(
+        primeiroValorUtf8(banco(), "SELECT METAREALIZADA FROM PPA_ACOES_APURA WHERE CODACAO = 101"),
+        "12,75");
 }
 
 void movimentos(db::Connection& c) {
@@ -260,8 +262,8 @@ TEST(MovimentosPpa, SavingWritesTheChangedRowsOnceAndClosesTheList) {
     ASSERT_TRUE(w.salvar());
     EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Salvo com sucesso!")));
     EXPECT_FALSE(w.dados().aberto());
-    EXPECT_EQ(um(banco, "SELECT LIST(SEQ_ORDCRO, ',') FROM (SELECT SEQ_ORDCRO FROM"
-                        " PR_MOVIMENTOPROGRAMA ORDER BY 1)"),
+    EXPECT_EQ(primeiroValorUtf8(banco, "SELECT LIST(SEQ_ORDCRO, ',') FROM (SELECT SEQ_ORDCRO FROM"
+                                       " PR_MOVIMENTOPROGRAMA ORDER BY 1)"),
               "1,2");
 
     w.escolher(TabelaMovimentoPpa::Acao);
@@ -270,7 +272,7 @@ TEST(MovimentosPpa, SavingWritesTheChangedRowsOnceAndClosesTheList) {
     ASSERT_TRUE(w.definir(0, w.dados().coluna("DTMOV"), QStringLiteral("03/01/2024")));
     ASSERT_TRUE(w.definir(0, w.dados().coluna("NOTA"), QStringLiteral("Ação revista")));
     ASSERT_TRUE(w.salvar());
-    EXPECT_EQ(um(banco, "SELECT DTMOV || ' ' || NOTA FROM PR_MOVIMENTOACAO"),
+    EXPECT_EQ(primeiroValorUtf8(banco, "SELECT DTMOV || ' ' || NOTA FROM PR_MOVIMENTOACAO"),
               "2024-01-03 Ação revista");
 }
 
@@ -309,14 +311,18 @@ TEST(MovimentosPpa, ARefusalIsRolledBackAndKeepsTheTypedValues) {
     ASSERT_EQ(mensagens.vistas.size(), 1u);
     EXPECT_EQ(mensagens.vistas[0].texto, QStringLiteral("Erro ao Gravar o Registro!"));
     EXPECT_EQ(mensagens.vistas[0].titulo, QStringLiteral("Erro"));
-    EXPECT_EQ(um(banco, "SELECT COUNT(*) FROM PR_MOVIMENTOPROGRAMA WHERE SEQ_ORDCRO = '1'"), "2");
+    EXPECT_EQ(primeiroValorUtf8(banco,
+                                "SELECT COUNT(*) FROM PR_MOVIMENTOPROGRAMA WHERE SEQ_ORDCRO = '1'"),
+              "2");
     EXPECT_EQ(w.dados().texto(1, seq), QStringLiteral("123"));
 
     // A row someone else changed meanwhile is not overwritten.
     ASSERT_TRUE(w.definir(1, seq, QStringLiteral("6")));
     banco.execute("UPDATE PR_MOVIMENTOPROGRAMA SET DESCRICAO = 'MUDOU'");
     EXPECT_FALSE(w.salvar());
-    EXPECT_EQ(um(banco, "SELECT COUNT(*) FROM PR_MOVIMENTOPROGRAMA WHERE SEQ_ORDCRO = '1'"), "2");
+    EXPECT_EQ(primeiroValorUtf8(banco,
+                                "SELECT COUNT(*) FROM PR_MOVIMENTOPROGRAMA WHERE SEQ_ORDCRO = '1'"),
+              "2");
     w.cancelar();
     EXPECT_FALSE(w.dados().aberto());
 }
@@ -442,12 +448,6 @@ TEST_F(IndicadoresAnteriores, WrongValuesAreRefusedAndCancelOrDeleteAskFirst) {
     mensagens.vistas.clear();
     TFrmIndicadorExercicioAnterior danificado(dados());
     EXPECT_FALSE(mensagens.vistas.empty());
-}
-
-QToolButton* botaoDe(TFrmPrincipalKAVRO& principal, const QString& legenda) {
-    for (auto* b : principal.barraSimAm()->findChildren<QToolButton*>())
-        if (kavro::ui::legendaDe(*b) == legenda) return b;
-    return nullptr;
 }
 
 TEST_F(AjusteAcoes, ThePlanningGroupOffersTheWindowsInOrder) {

@@ -9,6 +9,7 @@
 #include "modules/planejamento/ui/janelasppa.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/support/primeirovalor.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ using namespace kavro;
 using namespace kavro::planejamento;
 using namespace kavro::planejamento::ui;
 using kavro::test::MensagensGravadas;
+using kavro::test::primeiroValor;
 using kavro::test::SessaoTeste;
 
 namespace {
@@ -82,11 +84,6 @@ TEST(EscolhaTiposTce, TheIndicatorChooserAnswersTheTypeWithItsNature) {
     EXPECT_FALSE(fechada.escolhido());
 }
 
-std::string um(db::Connection& c, const char* sql) {
-    auto q = c.query(sql);
-    return q.next() ? (q.isNull(0) ? "<null>" : q.text(0)) : "<nada>";
-}
-
 struct RelacaoUnidades : ::testing::Test {
     MensagensGravadas mensagens;
     SessaoTeste sessao{[](db::Connection& c) {
@@ -107,13 +104,16 @@ TEST_F(RelacaoUnidades, SavingWritesEveryTypedCodeAndCancelReadsTheTableAgain) {
     ASSERT_TRUE(w.definirCodigo(1, QStringLiteral("2")));
     ASSERT_TRUE(w.definirCodigo(2, QStringLiteral(" 7 ")));
     ASSERT_TRUE(w.definirCodigo(0, QString())); // a blank code clears the relation
-    EXPECT_EQ(um(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'M2'"), "<null>");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'M2'"),
+              "<null>");
     ASSERT_TRUE(w.salvar());
     EXPECT_TRUE(mensagens.mostrou(QStringLiteral("Alteração Salva Com Sucesso!")));
-    EXPECT_EQ(um(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'HA'"), "<null>");
-    EXPECT_EQ(um(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'M2'"), "2");
-    EXPECT_EQ(um(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'UN'"), "7");
-    EXPECT_EQ(um(banco(), "SELECT NOME FROM CADUNIMEDIDA WHERE SIGLA = 'UN'"), "UNIDADE");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'HA'"),
+              "<null>");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'M2'"), "2");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'UN'"), "7");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT NOME FROM CADUNIMEDIDA WHERE SIGLA = 'UN'"),
+              "UNIDADE");
 
     w.definirCodigo(1, QStringLiteral("9"));
     w.cancelar();
@@ -129,14 +129,15 @@ TEST_F(RelacaoUnidades, ARefusedCodeIsRolledBackShownAndTheTypedCodesStay) {
     EXPECT_FALSE(w.salvar());
     ASSERT_FALSE(mensagens.vistas.empty());
     EXPECT_FALSE(mensagens.mostrou(QStringLiteral("Alteração Salva Com Sucesso!")));
-    EXPECT_EQ(um(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'M2'"), "<null>");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'M2'"),
+              "<null>");
     EXPECT_EQ(w.unidades()[1].TCEMT_COD, QStringLiteral("2"));
     EXPECT_EQ(w.unidades()[2].TCEMT_COD, QStringLiteral("sete"));
 
     ASSERT_TRUE(w.definirCodigo(2, QStringLiteral("7")));
     ASSERT_TRUE(w.salvar());
-    EXPECT_EQ(um(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'M2'"), "2");
-    EXPECT_EQ(um(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'UN'"), "7");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'M2'"), "2");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'UN'"), "7");
 }
 
 TEST_F(RelacaoUnidades, TheMainWindowOpensItFromThePlanningGroupAfterTheSources) {

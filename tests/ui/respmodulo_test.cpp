@@ -5,6 +5,7 @@
 #include "modules/cadastros/ui/janelasorgaos.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
+#include "tests/support/primeirovalor.h"
 #include "tests/ui/sessaoteste.h"
 
 #include <QComboBox>
@@ -20,11 +21,12 @@ using namespace kavro;
 using namespace kavro::cadastros;
 using kavro::cadastros::ui::TFrmRespModulo;
 using kavro::test::MensagensGravadas;
+using kavro::test::primeiroValor;
 using kavro::test::SessaoTeste;
 
 namespace {
 
-void registro(db::Connection& c) {
+void tresResponsaveis(db::Connection& c) {
     c.execute("INSERT INTO DESFOR (CODIF, NOME) VALUES (104, 'JOSE PEREIRA')");
     c.execute("INSERT INTO DESFOR (CODIF, NOME) VALUES (106, 'MARIA D''AVILA')");
     c.execute("INSERT INTO PR_RESPONSAVELMODULO (IDPESSOA, CODIGO, TIPOMODULO, CODIF, TIPORESP,"
@@ -35,14 +37,9 @@ void registro(db::Connection& c) {
               " DATAINI) VALUES (1234, 3, 1, 106, 1, '2024-01-02')");
 }
 
-std::string um(db::Connection& c, const char* sql) {
-    auto q = c.query(sql);
-    return q.next() ? (q.isNull(0) ? "<null>" : q.text(0)) : "<nada>";
-}
-
 struct JanelaRespModulo : ::testing::Test {
     MensagensGravadas mensagens;
-    SessaoTeste sessao{registro};
+    SessaoTeste sessao{tresResponsaveis};
     TFrmRespModulo w{sessao.dm()};
     db::Connection& banco() { return *sessao.dm().Conexao(); }
     std::vector<int> codigos() const {
@@ -98,8 +95,9 @@ TEST_F(JanelaRespModulo, InserirGravaNoModuloEscolhidoComOProximoCodigo) {
     w.dataInicio()->setText(QStringLiteral("05/02/2024"));
     ASSERT_TRUE(w.confirmar());
     EXPECT_FALSE(w.editando());
-    EXPECT_EQ(um(banco(), "SELECT TIPOMODULO || '/' || CODIF || '/' || TIPORESP || '/' || DATAINI"
-                          " FROM PR_RESPONSAVELMODULO WHERE IDPESSOA = 1234 AND CODIGO = 4"),
+    EXPECT_EQ(primeiroValor(banco(),
+                            "SELECT TIPOMODULO || '/' || CODIF || '/' || TIPORESP || '/' || DATAINI"
+                            " FROM PR_RESPONSAVELMODULO WHERE IDPESSOA = 1234 AND CODIGO = 4"),
               "5/104/2/2024-02-05");
     EXPECT_EQ(codigos(), std::vector<int>{4});
 }
@@ -148,7 +146,7 @@ TEST_F(JanelaRespModulo, ConfirmarRecusaNaOrdemDaJanela) {
         EXPECT_TRUE(w.editando());
         w.cancelar();
     }
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) FROM PR_RESPONSAVELMODULO"), "3");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT COUNT(*) FROM PR_RESPONSAVELMODULO"), "3");
 
     // The clash gives the next free code, and the save then goes through.
     w.inserir();
@@ -160,7 +158,8 @@ TEST_F(JanelaRespModulo, ConfirmarRecusaNaOrdemDaJanela) {
     EXPECT_FALSE(w.sairCodigo());
     EXPECT_EQ(w.codigo()->text(), QStringLiteral("4"));
     EXPECT_TRUE(w.confirmar());
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) FROM PR_RESPONSAVELMODULO WHERE CODIGO = 4"), "1");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT COUNT(*) FROM PR_RESPONSAVELMODULO WHERE CODIGO = 4"),
+              "1");
 }
 
 TEST_F(JanelaRespModulo, AlterarMantemOCodigoEExcluirApagaSoOEscolhido) {
@@ -171,15 +170,16 @@ TEST_F(JanelaRespModulo, AlterarMantemOCodigoEExcluirApagaSoOEscolhido) {
     w.motivo()->setText(QStringLiteral("APOSENTADORIA"));
     w.dataBaixa()->setText(QStringLiteral("31/03/2024"));
     ASSERT_TRUE(w.confirmar());
-    EXPECT_EQ(um(banco(), "SELECT DTBAIXA || ' ' || MOTIVO FROM PR_RESPONSAVELMODULO"
-                          " WHERE CODIGO = 2"),
+    EXPECT_EQ(primeiroValor(banco(), "SELECT DTBAIXA || ' ' || MOTIVO FROM PR_RESPONSAVELMODULO"
+                                     " WHERE CODIGO = 2"),
               "2024-03-31 APOSENTADORIA");
 
     w.selecionar(0);
     mensagens.respostas = {true};
     ASSERT_TRUE(w.excluir());
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) FROM PR_RESPONSAVELMODULO WHERE CODIGO = 1"), "0");
-    EXPECT_EQ(um(banco(), "SELECT COUNT(*) FROM PR_RESPONSAVELMODULO"), "2");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT COUNT(*) FROM PR_RESPONSAVELMODULO WHERE CODIGO = 1"),
+              "0");
+    EXPECT_EQ(primeiroValor(banco(), "SELECT COUNT(*) FROM PR_RESPONSAVELMODULO"), "2");
 }
 
 TEST_F(JanelaRespModulo, OBotaoFicaNoModuloCadastros) {

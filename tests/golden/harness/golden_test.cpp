@@ -24,13 +24,6 @@ namespace {
 
 const std::filesystem::path kRaiz = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden";
 
-std::string lerTexto(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 struct Caso {
     std::string nome; // "<Layout>/<case>"
     std::filesystem::path pasta;
@@ -58,7 +51,7 @@ std::vector<Caso> casos() {
 
 std::map<std::string, std::string> lerContexto(const std::filesystem::path& p) {
     std::map<std::string, std::string> r;
-    std::istringstream in(lerTexto(p));
+    std::istringstream in(test::bytesOf(p));
     for (std::string linha; std::getline(in, linha);) {
         const auto igual = linha.find('=');
         if (linha.empty() || linha[0] == '#' || igual == std::string::npos) continue;
@@ -136,12 +129,12 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
 
     test::TestDatabase database;
     auto c = database.connection();
-    db::runScript(*c, utf8ToCp1252(lerTexto(kRaiz / "base.sql")));
+    db::runScript(*c, utf8ToCp1252(test::bytesOf(kRaiz / "base.sql")));
     // Rows that several cases share, kept once under comum/.
     for (const auto& comum : separar(valor("comum", ""), ','))
-        db::runScript(*c, utf8ToCp1252(lerTexto(kRaiz / "comum" / comum)));
+        db::runScript(*c, utf8ToCp1252(test::bytesOf(kRaiz / "comum" / comum)));
     if (std::filesystem::exists(caso.pasta / "dados.sql"))
-        db::runScript(*c, utf8ToCp1252(lerTexto(caso.pasta / "dados.sql")));
+        db::runScript(*c, utf8ToCp1252(test::bytesOf(caso.pasta / "dados.sql")));
 
     test::TempDir out;
     SilentProgress progresso;
@@ -164,7 +157,7 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
             pcasp = std::make_unique<test::TestDatabase>(SuiteDatabaseKind::Pcasp, "TCE_PCASP.FDB");
             conexaoPcasp = pcasp->connection();
             if (std::filesystem::exists(caso.pasta / "pcasp.sql"))
-                db::runScript(*conexaoPcasp, utf8ToCp1252(lerTexto(caso.pasta / "pcasp.sql")));
+                db::runScript(*conexaoPcasp, utf8ToCp1252(test::bytesOf(caso.pasta / "pcasp.sql")));
         }
         return *conexaoPcasp;
     };
@@ -190,7 +183,7 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
             EXPECT_FALSE(QFile::exists(escrito)) << a << " não devia ser gerado";
             continue;
         }
-        EXPECT_EQ(test::bytesOf(escrito), arquivoDoTribunal(lerTexto(esperado))) << a;
+        EXPECT_EQ(test::bytesOf(escrito), arquivoDoTribunal(test::bytesOf(esperado))) << a;
     }
 
     std::string achados;
@@ -204,11 +197,12 @@ TEST_P(Golden, WritesTheExpectedBytesAndFindings) {
     }
     const auto esperados = caso.pasta / "achados.txt";
     if (aceitar() && !achados.empty()) gravarTexto(esperados, achados);
-    EXPECT_EQ(achados, std::filesystem::exists(esperados) ? lerTexto(esperados) : std::string());
+    EXPECT_EQ(achados,
+              std::filesystem::exists(esperados) ? test::bytesOf(esperados) : std::string());
 
     const auto resultados = caso.pasta / "resultado.txt";
     if (std::filesystem::exists(resultados)) {
-        std::istringstream in(lerTexto(resultados));
+        std::istringstream in(test::bytesOf(resultados));
         std::string arquivo;
         int status = 0;
         long long linhas = 0;
