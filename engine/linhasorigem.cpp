@@ -11,7 +11,15 @@ class CursorLinhas : public LinhasOrigem {
 public:
     explicit CursorLinhas(db::Cursor c) : c_(std::move(c)) {}
     bool proxima() override { return c_.next(); }
-    int coluna(std::string_view nome) const override { return c_.find(nome); }
+    // Checks and field functions ask for their columns by name on every row: each name's
+    // answer is kept, as the name was written.
+    int coluna(std::string_view nome) const override {
+        for (const auto& [n, i] : nomes_)
+            if (n == nome) return i;
+        const int i = c_.find(nome);
+        if (nomes_.size() < kNomesGuardados) nomes_.emplace_back(std::string(nome), i);
+        return i;
+    }
     std::vector<std::string> colunas() const override {
         std::vector<std::string> r;
         for (int i = 0; i < c_.columnCount(); ++i)
@@ -42,7 +50,9 @@ public:
     }
 
 private:
+    static constexpr std::size_t kNomesGuardados = 64;
     db::Cursor c_;
+    mutable std::vector<std::pair<std::string, int>> nomes_;
 };
 
 class TabelaOrigem : public LinhasOrigem {
