@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
-#include <cstdio>
+#include <cstring>
 
 namespace kavro::engine {
 
@@ -124,19 +124,68 @@ private:
     QString pedaco_;
 };
 
-QString dataIso(QDate d) {
-    if (!d.isValid() || d.year() < 0 || d.year() > 9999) return QString();
-    char t[16];
-    std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-    return QString::fromLatin1(t);
+// Digits of 'valor', at least 'largura' of them (zeros in front), at the end of 'fim'.
+char* digitos(char* fim, long long valor, int largura) {
+    const bool negativo = valor < 0;
+    unsigned long long v = negativo ? 0ULL - static_cast<unsigned long long>(valor)
+                                    : static_cast<unsigned long long>(valor);
+    char* p = fim;
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0 || fim - p < largura);
+    if (negativo) *--p = '-';
+    return p;
 }
 
-QString horaMinutoSegundo(QTime h) {
-    if (!h.isValid()) return QString();
-    char t[16];
-    std::snprintf(t, sizeof t, "%02d:%02d:%02d", h.hour(), h.minute(), h.second());
-    return QString::fromLatin1(t);
-}
+// "yyyy-MM-dd" and "HH:mm:ss"; empty for a date or time that has none. Consecutive findings
+// share their second: the last one's text is kept.
+class DataHora {
+public:
+    QLatin1StringView data(QDate d) {
+        if (d != data_ || !dataFeita_) {
+            data_ = d;
+            dataFeita_ = true;
+            tamanhoData_ = 0;
+            if (d.isValid() && d.year() >= 0 && d.year() <= 9999) {
+                char* fim = textoData_ + sizeof textoData_;
+                char* p = digitos(fim, d.day(), 2);
+                *--p = '-';
+                p = digitos(p, d.month(), 2);
+                *--p = '-';
+                p = digitos(p, d.year(), 4);
+                tamanhoData_ = fim - p;
+                std::memmove(textoData_, p, static_cast<std::size_t>(tamanhoData_));
+            }
+        }
+        return QLatin1StringView(textoData_, tamanhoData_);
+    }
+    QLatin1StringView hora(QTime h) {
+        if (h != hora_ || !horaFeita_) {
+            hora_ = h;
+            horaFeita_ = true;
+            tamanhoHora_ = 0;
+            if (h.isValid()) {
+                char* fim = textoHora_ + sizeof textoHora_;
+                char* p = digitos(fim, h.second(), 2);
+                *--p = ':';
+                p = digitos(p, h.minute(), 2);
+                *--p = ':';
+                p = digitos(p, h.hour(), 2);
+                tamanhoHora_ = fim - p;
+                std::memmove(textoHora_, p, static_cast<std::size_t>(tamanhoHora_));
+            }
+        }
+        return QLatin1StringView(textoHora_, tamanhoHora_);
+    }
+
+private:
+    QDate data_;
+    QTime hora_;
+    bool dataFeita_ = false, horaFeita_ = false;
+    char textoData_[16], textoHora_[16];
+    qsizetype tamanhoData_ = 0, tamanhoHora_ = 0;
+};
 
 void escrever(QIODevice& dispositivo, const std::deque<ErroLog>& linhas) {
     EscritaXml x(dispositivo);
@@ -147,15 +196,18 @@ void escrever(QIODevice& dispositivo, const std::deque<ErroLog>& linhas) {
         return;
     }
     x.literal(QLatin1StringView("<LOGERROS>\n"));
+    DataHora quando;
+    char linha[24];
     for (const auto& e : linhas) {
         x.literal(QLatin1StringView("    <ERRO ARQUIVO=\""));
         x.escapado(e.ARQUIVO, true);
         x.literal(QLatin1StringView("\" LINHA=\""));
-        x.escapado(QString::number(e.LINHA), true);
+        const char* numero = digitos(linha + sizeof linha, e.LINHA, 1);
+        x.literal(QLatin1StringView(numero, linha + sizeof linha - numero));
         x.literal(QLatin1StringView("\" DATA=\""));
-        x.escapado(dataIso(e.DATA), true);
+        x.literal(quando.data(e.DATA));
         x.literal(QLatin1StringView("\" HORA=\""));
-        x.escapado(horaMinutoSegundo(e.HORA), true);
+        x.literal(quando.hora(e.HORA));
         x.literal(QLatin1StringView("\">\n        <DESCRICAO>"));
         x.escapado(e.DESCRICAO, false);
         x.literal(QLatin1StringView("</DESCRICAO>\n        <RESOLVER>"));

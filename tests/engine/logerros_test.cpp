@@ -84,6 +84,34 @@ TEST(LogErros, BytesDoDocumento) {
             "</LOGERROS>\n");
 }
 
+// A log read back is written again as it was: dates of any year, a missing date or time, a
+// negative or large line number.
+TEST(LogErros, DatasHorasELinhasVoltamComoEram) {
+    const std::string documento =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<LOGERROS>\n"
+        "    <ERRO ARQUIVO=\"A\" LINHA=\"0\" DATA=\"0005-01-09\" HORA=\"00:00:00\">\n"
+        "        <DESCRICAO>d</DESCRICAO>\n"
+        "        <RESOLVER>r</RESOLVER>\n"
+        "    </ERRO>\n"
+        "    <ERRO ARQUIVO=\"A\" LINHA=\"-7\" DATA=\"\" HORA=\"\">\n"
+        "        <DESCRICAO>d</DESCRICAO>\n"
+        "        <RESOLVER>r</RESOLVER>\n"
+        "    </ERRO>\n"
+        "    <ERRO ARQUIVO=\"A\" LINHA=\"2147483647\" DATA=\"2024-12-31\" HORA=\"23:59:59\">\n"
+        "        <DESCRICAO>d</DESCRICAO>\n"
+        "        <RESOLVER>r</RESOLVER>\n"
+        "    </ERRO>\n"
+        "    <ERRO ARQUIVO=\"A\" LINHA=\"3\" DATA=\"2024-12-31\" HORA=\"23:59:59\">\n"
+        "        <DESCRICAO>d</DESCRICAO>\n"
+        "        <RESOLVER>r</RESOLVER>\n"
+        "    </ERRO>\n"
+        "</LOGERROS>\n";
+    LogErros log;
+    log.deXml(QByteArray::fromStdString(documento));
+    EXPECT_EQ(log.paraXml().toStdString(), documento);
+}
+
 // Characters a document cannot carry (a database text may hold them) are left out, half a
 // surrogate pair stands as U+FFFD: the rest of the log still reads back.
 TEST(LogErros, CaracteresQueODocumentoNaoLevaNaoEstragamOLog) {
