@@ -2,7 +2,9 @@
 
 #include "shell/util_texto.h"
 
+#include <functional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace kavro::engine {
 namespace {
@@ -11,7 +13,14 @@ class CursorLinhas : public LinhasOrigem {
 public:
     explicit CursorLinhas(db::Cursor c) : c_(std::move(c)) {}
     bool proxima() override { return c_.next(); }
-    int coluna(std::string_view nome) const override { return c_.find(nome); }
+    // Checks and field functions ask for their columns by name on every row: each name's
+    // answer is kept, as the name was written.
+    int coluna(std::string_view nome) const override {
+        if (const auto it = nomes_.find(nome); it != nomes_.end()) return it->second;
+        const int i = c_.find(nome);
+        if (nomes_.size() < kNomesGuardados) nomes_.emplace(std::string(nome), i);
+        return i;
+    }
     std::vector<std::string> colunas() const override {
         std::vector<std::string> r;
         for (int i = 0; i < c_.columnCount(); ++i)
@@ -42,7 +51,15 @@ public:
     }
 
 private:
+    static constexpr std::size_t kNomesGuardados = 64;
     db::Cursor c_;
+    struct HashNome {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    mutable std::unordered_map<std::string, int, HashNome, std::equal_to<>> nomes_;
 };
 
 class TabelaOrigem : public LinhasOrigem {

@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QTime>
 
+#include <ctime>
+#include <deque>
 #include <stdexcept>
-#include <vector>
 
 namespace kavro::engine {
 
@@ -30,9 +32,9 @@ class LogErros {
 public:
     void Gravar_Erro(const QString& arquivo, const QString& descricao, int linha,
                      const QString& resolver);
-    void limpar() { linhas_.clear(); }
+    void limpar();
     bool vazio() const { return linhas_.empty(); }
-    const std::vector<ErroLog>& linhas() const { return linhas_; }
+    const std::deque<ErroLog>& linhas() const { return linhas_; }
 
     // Writes the whole log; the file is replaced only once the new one is complete.
     void salvar(const QString& caminho) const;
@@ -44,7 +46,17 @@ public:
     void deXml(const QByteArray& xml); // LogLoadError when damaged
 
 private:
-    std::vector<ErroLog> linhas_;
+    // A large month repeats a few texts over tens of thousands of findings: each distinct
+    // text is kept once and shared by the findings that carry it.
+    QString compartilhado(const QString& texto);
+
+    // A deque grows by blocks: a long log never needs twice its size to grow.
+    std::deque<ErroLog> linhas_;
+    QSet<QString> textos_;
+    // The clock read once per second: reading the local time costs a look at the time zone.
+    std::time_t segundo_ = -1;
+    QDate data_;
+    QTime hora_;
 };
 
 } // namespace kavro::engine

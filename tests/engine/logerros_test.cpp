@@ -60,6 +60,87 @@ TEST(LogErros, IdaEVoltaGuardaQuebrasAcentosEOrdem) {
     EXPECT_EQ(memoria.linhas().at(1).DESCRICAO.toStdString(), "Existe(m) código(s)\r\r");
 }
 
+// The bytes of the log as the viewer and older versions read them: an indented document,
+// texts escaped, a text's "\r" kept as the text "&#13;", an attribute's breaks as references.
+TEST(LogErros, BytesDoDocumento) {
+    EXPECT_EQ(LogErros().paraXml().toStdString(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LOGERROS/>\n");
+
+    LogErros log;
+    log.Gravar_Erro("A<\"&'>\t\n\r", "d <b> & \"c\" 'e'\r\tf\ng", 12, "");
+    const ErroLog& e = log.linhas().front();
+    const std::string data = e.DATA.toString(Qt::ISODate).toStdString();
+    const std::string hora = e.HORA.toString("HH:mm:ss").toStdString();
+    EXPECT_EQ(
+        log.paraXml().toStdString(),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<LOGERROS>\n"
+        "    <ERRO ARQUIVO=\"A&lt;&quot;&amp;'&gt;&#9;&#10;&#13;\" LINHA=\"12\" DATA=\"" +
+            data + "\" HORA=\"" + hora +
+            "\">\n"
+            "        <DESCRICAO>d &lt;b&gt; &amp; &quot;c&quot; 'e'&amp;#13;\tf\ng</DESCRICAO>\n"
+            "        <RESOLVER></RESOLVER>\n"
+            "    </ERRO>\n"
+            "</LOGERROS>\n");
+}
+
+// A log read back is written again as it was: dates of any year, a missing date or time, a
+// negative or large line number.
+TEST(LogErros, DatasHorasELinhasVoltamComoEram) {
+    const std::string documento =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<LOGERROS>\n"
+        "    <ERRO ARQUIVO=\"A\" LINHA=\"0\" DATA=\"0005-01-09\" HORA=\"00:00:00\">\n"
+        "        <DESCRICAO>d</DESCRICAO>\n"
+        "        <RESOLVER>r</RESOLVER>\n"
+        "    </ERRO>\n"
+        "    <ERRO ARQUIVO=\"A\" LINHA=\"-7\" DATA=\"\" HORA=\"\">\n"
+        "        <DESCRICAO>d</DESCRICAO>\n"
+        "        <RESOLVER>r</RESOLVER>\n"
+        "    </ERRO>\n"
+        "    <ERRO ARQUIVO=\"A\" LINHA=\"2147483647\" DATA=\"2024-12-31\" HORA=\"23:59:59\">\n"
+        "        <DESCRICAO>d</DESCRICAO>\n"
+        "        <RESOLVER>r</RESOLVER>\n"
+        "    </ERRO>\n"
+        "    <ERRO ARQUIVO=\"A\" LINHA=\"3\" DATA=\"2024-12-31\" HORA=\"23:59:59\">\n"
+        "        <DESCRICAO>d</DESCRICAO>\n"
+        "        <RESOLVER>r</RESOLVER>\n"
+        "    </ERRO>\n"
+        "</LOGERROS>\n";
+    LogErros log;
+    log.deXml(QByteArray::fromStdString(documento));
+    EXPECT_EQ(log.paraXml().toStdString(), documento);
+}
+
+// Characters a document cannot carry (a database text may hold them) are left out, half a
+// surrogate pair stands as U+FFFD: the rest of the log still reads back.
+TEST(LogErros, CaracteresQueODocumentoNaoLevaNaoEstragamOLog) {
+    struct Caso {
+        QString texto, lido;
+    };
+    const QString bom = QString::fromUtf8("açúcar € 😀");
+    const std::vector<Caso> casos = {
+        {QString("a") + QChar(1) + QChar(0x0B) + QChar(0x1F) + "b", "ab"},
+        {QString("a") + QChar(0xFFFE) + QChar(0xFFFF) + "b", "ab"},
+        {QString("a") + QChar(0xD800) + "b", QString("a") + QChar(0xFFFD) + "b"},
+        {QString("a") + QChar(0xDC00), QString("a") + QChar(0xFFFD)},
+        {bom, bom},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        LogErros log;
+        log.Gravar_Erro(c.texto, c.texto, 1, c.texto);
+        log.Gravar_Erro("Depois", "seguinte", 2, "r");
+        LogErros lido;
+        ASSERT_NO_THROW(lido.deXml(log.paraXml()));
+        ASSERT_EQ(lido.linhas().size(), 2u);
+        EXPECT_EQ(lido.linhas()[0].ARQUIVO, c.lido);
+        EXPECT_EQ(lido.linhas()[0].DESCRICAO, c.lido);
+        EXPECT_EQ(lido.linhas()[0].RESOLVER, c.lido);
+        EXPECT_EQ(lido.linhas()[1].DESCRICAO, QStringLiteral("seguinte"));
+    }
+}
+
 TEST(LogErros, ArquivoDanificadoDaErroDeCargaESemPerderOConteudo) {
     test::TempDir dir;
     const QString caminho = QString::fromStdString(dir.file("ERROLOG_CAD.XML"));

@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "engine/referencias.h"
 #include "modules/contabil/mesdiario.h"
+#include "shell/cp1252.h"
 
 namespace kavro::contabil {
 namespace {
@@ -12,24 +13,25 @@ namespace KAVRO_UNICO {
 
 using namespace engine;
 
-const EventoPcasp* evento(const Registro& r) {
+const EventoPcasp* evento(const Registro& r, std::string_view suite) {
     const auto& eventos = eventosPcasp(r.execucao());
-    const auto it = eventos.find(r.aparado("EVENTOKOLV"));
+    const auto it = eventos.find(suite);
     return it == eventos.end() ? nullptr : &it->second;
 }
 
 std::string eventoEntidade(const Registro& r) {
-    const EventoPcasp* e = evento(r);
+    const EventoPcasp* e = evento(r, r.aparado("EVENTOKOLV"));
     return e ? e->EVENTOENTIDADE : std::string();
 }
 
+// The suite's event is read once for the check and its message.
 void DiarioContabilidade_MSG(const Registro& r, Achados& achados) {
     const std::string suite = r.aparado("EVENTOKOLV");
-    if (suite.empty() || evento(r)) return;
+    if (suite.empty() || evento(r, suite)) return;
     achados.registrar(QStringLiteral("Evento Contábil da Entidade não informado ou não "
                                      "configurado nos Eventos Contábeis. "),
                       QStringLiteral("ENTRE EM CONTATO COM O SUPORTE KOLV. (EVENTO KOLV Nº ") +
-                          r.mensagem("EVENTOKOLV") + ")");
+                          fromCp1252(suite) + ")");
 }
 
 std::string consulta(const ContextoRemessa& contexto) {
