@@ -50,6 +50,7 @@
 #include "shell/ui/legenda.h"
 #include "shell/ui/qtmessagesink.h"
 #include "shell/ui/retrato.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,7 +168,7 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
 
     {
         engine::ui::TFrmGeraArquivos janela(dm, &principal);
-        janela.resize(1280, 700);
+        ui::redimensionarNaTela(janela, {1280, 700}); // the screen's room on a smaller one
         janela.show();
         ok = gravar(janela, d, QStringLiteral("gerador-antes")) && ok;
         janela.paginas()->setCurrentIndex(1);

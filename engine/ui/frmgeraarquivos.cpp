@@ -133,7 +133,7 @@ TFrmGeraArquivos::TFrmGeraArquivos(TDM& dm, const RegistroLayouts& layouts, QWid
         4 * l->contentsMargins().left() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 32;
     for (auto& [nome, c] : caixas_)
         if (c->sizeHint().width() + bordas + kRecuoDaCaixa > sala.width())
-            c->setText(c->text().replace(kSeparador, kSeparador.trimmed() + QLatin1Char('\n')));
+            c->setText(c->text().replace(kSeparador, QStringLiteral(" ||\n")));
     int largura = 1000;
     for (const auto* colunas : findChildren<kavro::ui::ColunasFluidas*>())
         largura = std::max(largura, colunas->minimumSizeHint().width() + bordas);
@@ -249,14 +249,16 @@ QWidget* TFrmGeraArquivos::montarSelecao() {
     edPasta_ = new QLineEdit;
     g->addWidget(
         kavro::ui::rotulo(QStringLiteral("&Pasta onde os arquivos serão salvos"), edPasta_), 0, 0,
-        1, 3);
+        1, 2);
     btPasta_ = new QPushButton(QStringLiteral("..."));
     btPasta_->setToolTip(QStringLiteral("Escolher a pasta"));
     ckPastaAuto_ = new QCheckBox(QStringLiteral("Pastas Automáticas?"));
     ckPastaAuto_->setChecked(true);
-    g->addWidget(edPasta_, 1, 0, 1, 2);
-    g->addWidget(btPasta_, 1, 2);
-    g->addWidget(ckPastaAuto_, 1, 3);
+    // The choice over the folder's button, not beside it: the folder row is no wider than the
+    // entity's, month's and package's lists below it (a 1024x768 screen holds the window).
+    g->addWidget(ckPastaAuto_, 0, 2, 1, 2, Qt::AlignRight);
+    g->addWidget(edPasta_, 1, 0, 1, 3);
+    g->addWidget(btPasta_, 1, 3);
 
     cbEnt_ = new QComboBox;
     cbEnt_->setMinimumContentsLength(30);
