@@ -259,9 +259,10 @@ struct Passeio : ::testing::Test {
 // of their own), leaves the main window within it, shows a way out, and can be worked with
 // Alt+letter.
 TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
-    w.resize(sala());
     Fechador fechador;
     for (auto* b : botoes) {
+        // The main window fills the screen, as the clerk keeps it, whatever the window before.
+        w.resize(sala());
         abrir(b);
         if (HasFatalFailure()) return;
         if (QWidget* interna = w.janelaInterna()) {
