@@ -257,6 +257,9 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         auto* pessoas = new cadastros::ui::TFrmPessoaAM(dm);
         principal.abrirJanelaInterna(pessoas);
         ok = gravar(principal, d, QStringLiteral("pessoas")) && ok;
+        pessoas->abas()->setCurrentIndex(1);
+        ok = gravar(principal, d, QStringLiteral("pessoas-importacao")) && ok;
+        pessoas->abas()->setCurrentIndex(0);
         cadastros::ui::TFrmLocPessoaAM localizar(*dm.Conexao(), &principal);
         ok = fotoDe(localizar, d, QStringLiteral("pessoas-localizar")) && ok;
         principal.sair(); // closes the inner window
