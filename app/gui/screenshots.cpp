@@ -50,6 +50,7 @@
 #include "shell/ui/legenda.h"
 #include "shell/ui/qtmessagesink.h"
 #include "shell/ui/retrato.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,7 +168,7 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
 
     {
         engine::ui::TFrmGeraArquivos janela(dm, &principal);
-        janela.resize(1280, 700);
+        ui::redimensionarNaTela(janela, {1280, 700}); // the screen's room on a smaller one
         janela.show();
         ok = gravar(janela, d, QStringLiteral("gerador-antes")) && ok;
         janela.paginas()->setCurrentIndex(1);
@@ -256,6 +257,9 @@ int fotografar(TFrmPrincipalKAVRO& principal, TDM& dm, const QString& pastaSaida
         auto* pessoas = new cadastros::ui::TFrmPessoaAM(dm);
         principal.abrirJanelaInterna(pessoas);
         ok = gravar(principal, d, QStringLiteral("pessoas")) && ok;
+        pessoas->abas()->setCurrentIndex(1);
+        ok = gravar(principal, d, QStringLiteral("pessoas-importacao")) && ok;
+        pessoas->abas()->setCurrentIndex(0);
         cadastros::ui::TFrmLocPessoaAM localizar(*dm.Conexao(), &principal);
         ok = fotoDe(localizar, d, QStringLiteral("pessoas-localizar")) && ok;
         principal.sair(); // closes the inner window

@@ -18,6 +18,7 @@
 #include "shell/ui/frmaguarde.h"
 #include "shell/ui/grade.h"
 #include "shell/ui/tabulacao.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -59,6 +60,11 @@ const char* const kAbas[] = {"Tabelas Cadastrais/Orçamento", "Patrimônio/Obras
                              "Tesouraria/Controle Interno/Tributário/Licitações",
                              "Módulo Contábil"};
 const QString kDestaque = QStringLiteral("QCheckBox { background-color: #fff38a; }");
+
+// Between a file's name and its description in its caption.
+const QString kSeparador = QStringLiteral(" || ");
+// A file's box within its module's group.
+constexpr int kRecuoDaCaixa = 24;
 
 // Upper case without accents, so that "licitacao" finds "LICITAÇÃO".
 QString dobrar(const QString& s) {
@@ -119,16 +125,19 @@ TFrmGeraArquivos::TFrmGeraArquivos(TDM& dm, const RegistroLayouts& layouts, QWid
     paginas_->addWidget(sql_);
     auto* l = new QVBoxLayout(this);
     l->addWidget(paginas_);
-    // Wide enough for the longest file caption of the choice, within the screen (a small
-    // screen scrolls the longest sideways rather than lose the window's edge).
-    int largura = 1000;
+    // Wide enough for the longest file caption of the choice, within the screen: on a narrow
+    // screen the captions too long for it show in two lines, the file's name above its
+    // description.
+    const QSize sala = kavro::ui::salaNaTela(*this);
     const int bordas =
         4 * l->contentsMargins().left() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 32;
+    for (auto& [nome, c] : caixas_)
+        if (c->sizeHint().width() + bordas + kRecuoDaCaixa > sala.width())
+            c->setText(c->text().replace(kSeparador, QStringLiteral(" ||\n")));
+    int largura = 1000;
     for (const auto* colunas : findChildren<kavro::ui::ColunasFluidas*>())
         largura = std::max(largura, colunas->minimumSizeHint().width() + bordas);
-    if (const QScreen* tela = screen())
-        largura = std::min(largura, std::max(1000, tela->availableSize().width()));
-    resize(largura, 680);
+    kavro::ui::redimensionarNaTela(*this, {largura, 680});
 }
 
 TFrmGeraArquivos::~TFrmGeraArquivos() = default;
@@ -240,14 +249,16 @@ QWidget* TFrmGeraArquivos::montarSelecao() {
     edPasta_ = new QLineEdit;
     g->addWidget(
         kavro::ui::rotulo(QStringLiteral("&Pasta onde os arquivos serão salvos"), edPasta_), 0, 0,
-        1, 3);
+        1, 2);
     btPasta_ = new QPushButton(QStringLiteral("..."));
     btPasta_->setToolTip(QStringLiteral("Escolher a pasta"));
     ckPastaAuto_ = new QCheckBox(QStringLiteral("Pastas Automáticas?"));
     ckPastaAuto_->setChecked(true);
-    g->addWidget(edPasta_, 1, 0, 1, 2);
-    g->addWidget(btPasta_, 1, 2);
-    g->addWidget(ckPastaAuto_, 1, 3);
+    // The choice over the folder's button, not beside it: the folder row is no wider than the
+    // entity's, month's and package's lists below it (a 1024x768 screen holds the window).
+    g->addWidget(ckPastaAuto_, 0, 2, 1, 2, Qt::AlignRight);
+    g->addWidget(edPasta_, 1, 0, 1, 3);
+    g->addWidget(btPasta_, 1, 3);
 
     cbEnt_ = new QComboBox;
     cbEnt_->setMinimumContentsLength(30);
@@ -553,8 +564,9 @@ void TFrmGeraArquivos::pesquisar(const QString& texto) {
     int n = 0;
     for (auto& [nome, c] : caixas_) {
         // Hidden boxes are never highlighted nor counted: the user cannot see them.
-        const bool conta =
-            !procura.isEmpty() && !c->isHidden() && dobrar(c->text()).contains(procura);
+        const bool conta = !procura.isEmpty() && !c->isHidden() &&
+                           dobrar(QString(c->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                               .contains(procura);
         c->setStyleSheet(conta ? kDestaque : QString());
         n += conta ? 1 : 0;
     }

@@ -13,6 +13,7 @@
 #include "shell/tdm.h"
 #include "shell/ui/frmaguarde.h"
 #include "shell/ui/tabulacao.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,40 +47,59 @@ const char* const kMeses[] = {"01 - Janeiro ", "02 - Fevereiro", "03 - Março ",
 enum class SemRotina { TransfEstorno, EstornoEmpenhoBens };
 using Entrada = std::variant<Item, SemRotina>;
 
-// The accounting group spans the window's width; the others stand in four columns below it.
+// The accounting group spans the window's width; the others stand in four columns below it,
+// or in three where the screen is narrower (1024x768).
 struct GrupoItens {
     const char* titulo;
-    int coluna; // 0: the accounting band; 1 to 4: a column below it
+    int coluna;         // 0: the accounting band; 1 to 4: a column below it
+    int colunaEstreita; // its column among three
     std::vector<Entrada> entradas;
 };
+
+const QString kTransfEstorno =
+    QStringLiteral("Transferência Financeira (Estorno)\nNÃO TEM INFORMAÇÃO, Ingresso e Egresso em "
+                   "TransferenciaFinanceira");
+// The same caption in the narrower window: three lines, the accounting columns narrower.
+const QString kTransfEstornoEstreita =
+    QStringLiteral("Transferência Financeira (Estorno)\nNÃO TEM INFORMAÇÃO, Ingresso e\nEgresso em "
+                   "TransferenciaFinanceira");
 
 const std::vector<GrupoItens>& gruposItens() {
     using I = Item;
     static const std::vector<GrupoItens> grupos{
-        {" MÓDULO CONTÁBIL ", 0, {I::CkLiquidacao,    I::CkEmpenhosAN,
-                                  I::CkPagamentos,    I::CkLiquidacaoAN,
-                                  I::CkPagamentosAN,  I::CkDiario,
-                                  I::CkMovReal,       I::CkDepRestitu,
-                                  I::CkTransfRepasse, SemRotina::TransfEstorno,
-                                  I::CkConvenio,      I::CkAditConv,
-                                  I::CkBaixaDivida,   I::CkBaixaDividaEst,
-                                  I::CkViewliqQuant,  I::CkViewliqQuantEst,
-                                  I::CkDepRestituEst, I::CkDocFiscalEst,
-                                  I::CkIngAtuDivida,  I::CkEstIngAtuDivida}},
+        {" MÓDULO CONTÁBIL ", 0, 0, {I::CkLiquidacao,    I::CkEmpenhosAN,
+                                     I::CkPagamentos,    I::CkLiquidacaoAN,
+                                     I::CkPagamentosAN,  I::CkDiario,
+                                     I::CkMovReal,       I::CkDepRestitu,
+                                     I::CkTransfRepasse, SemRotina::TransfEstorno,
+                                     I::CkConvenio,      I::CkAditConv,
+                                     I::CkBaixaDivida,   I::CkBaixaDividaEst,
+                                     I::CkViewliqQuant,  I::CkViewliqQuantEst,
+                                     I::CkDepRestituEst, I::CkDocFiscalEst,
+                                     I::CkIngAtuDivida,  I::CkEstIngAtuDivida}},
         {" MÓDULO PLANEJAMENTO/ORÇAMENTO ",
+         1,
          1,
          {I::CkIndicador, I::CkAcao, I::CkAcao_NCorr, I::CkMovimentoProgr}},
         {" MÓDULO TESOURARIA ",
          2,
+         2,
          {I::CkDiario_Caixa, I::CkDiario_Banco, I::CkDiario_BancoEst, I::CkDiario_CaixaEst,
           I::CkConciliacao}},
-        {" MÓDULO OBRAS ", 1, {I::CkIntervencao}},
-        {" MÓDULO PATRIMÔNIO ", 3, {I::CkMovBem, SemRotina::EstornoEmpenhoBens}},
-        {" MÓDULO CADASTROS", 3, {I::CkAutoriz}},
-        {" MÓDULO CONTROLE INTERNO ", 4, {I::CkConsComb}},
-        {" MÓDULO TRIBUTÁRIO", 4, {I::CkDiarioArrec, I::CkDiarioArrecEst}},
+        {" MÓDULO OBRAS ", 1, 1, {I::CkIntervencao}},
+        {" MÓDULO PATRIMÔNIO ", 3, 3, {I::CkMovBem, SemRotina::EstornoEmpenhoBens}},
+        {" MÓDULO CADASTROS", 3, 2, {I::CkAutoriz}},
+        {" MÓDULO CONTROLE INTERNO ", 4, 3, {I::CkConsComb}},
+        {" MÓDULO TRIBUTÁRIO", 4, 3, {I::CkDiarioArrec, I::CkDiarioArrecEst}},
     };
     return grupos;
+}
+
+void invalidar(QLayout* l) {
+    if (!l) return;
+    for (int i = 0; i < l->count(); ++i)
+        invalidar(l->itemAt(i)->layout());
+    l->invalidate();
 }
 
 bool arquivoDeDepuracao() {
@@ -120,7 +140,9 @@ TFrmAtualizaViewliq::TFrmAtualizaViewliq(TDM& dm, QWidget* parent) : QDialog(par
     auto* atalho = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), this);
     connect(atalho, &QShortcut::activated, this,
             [this] { btMovPPA_->setVisible(btMovPPA_->isHidden()); });
-    resize(sizeHint());
+    // A screen too narrow for the four columns (1024x768) gets three.
+    if (sizeHint().width() > kavro::ui::salaNaTela(*this).width()) disporGrupos(true);
+    kavro::ui::redimensionarNaTela(*this, sizeHint());
 }
 
 TFrmAtualizaViewliq::~TFrmAtualizaViewliq() {
@@ -196,18 +218,20 @@ QWidget* TFrmAtualizaViewliq::montarItens() {
     auto* v = new QVBoxLayout(painel);
     v->setContentsMargins(0, 0, 0, 0);
     auto* colunas = new QHBoxLayout;
-    QVBoxLayout* coluna[5];
     for (int i = 0; i < 5; ++i) {
-        coluna[i] = new QVBoxLayout;
-        coluna[i]->setAlignment(Qt::AlignTop);
-        if (i > 0) colunas->addLayout(coluna[i]);
+        colunas_[i] = new QVBoxLayout;
+        colunas_[i]->setAlignment(Qt::AlignTop);
+        if (i > 0) colunas->addLayout(colunas_[i]);
     }
-    v->addLayout(coluna[0]);
+    v->addLayout(colunas_[0]);
     v->addLayout(colunas);
     v->addStretch();
     for (const GrupoItens& g : gruposItens()) {
         const QString titulo = QString::fromUtf8(g.titulo);
-        auto* caixaGrupo = new QGroupBox(kavro::ui::legendaExibida(titulo));
+        // Made inside the panel: shown or hidden before it is laid out, a box without a parent
+        // would open as a window of its own for a moment (and keep that window's minimum
+        // size).
+        auto* caixaGrupo = new QGroupBox(kavro::ui::legendaExibida(titulo), painel);
         caixaGrupo->setProperty(kavro::ui::kLegenda, titulo);
         QFont fg = caixaGrupo->font();
         fg.setBold(true);
@@ -228,10 +252,7 @@ QWidget* TFrmAtualizaViewliq::montarItens() {
                 disponivel = d.implementado;
                 caixas_[*item] = c;
             } else if (std::get<SemRotina>(e) == SemRotina::TransfEstorno) {
-                c = new QCheckBox(QStringLiteral("Transferência Financeira (Estorno)\nNÃO TEM "
-                                                 "INFORMAÇÃO, Ingresso e Egresso em "
-                                                 "TransferenciaFinanceira"),
-                                  caixaGrupo);
+                c = new QCheckBox(kTransfEstorno, caixaGrupo);
                 ckTransfEst_ = c;
             } else {
                 c = new QCheckBox(QStringLiteral("Estorno dos Empenhos de Bens"), caixaGrupo);
@@ -249,9 +270,26 @@ QWidget* TFrmAtualizaViewliq::montarItens() {
         }
         caixaGrupo->setVisible(visiveis > 0);
         grupos_[titulo] = caixaGrupo;
-        coluna[g.coluna]->addWidget(caixaGrupo);
     }
+    disporGrupos(false);
     return painel;
+}
+
+void TFrmAtualizaViewliq::disporGrupos(bool estreita) {
+    for (QVBoxLayout* c : colunas_)
+        while (QLayoutItem* item = c->takeAt(0))
+            delete item;
+    for (const GrupoItens& g : gruposItens())
+        colunas_[estreita ? g.colunaEstreita : g.coluna]->addWidget(
+            grupos_.at(QString::fromUtf8(g.titulo)));
+    ckTransfEst_->setText(estreita ? kTransfEstornoEstreita : kTransfEstorno);
+    // The sizes the layouts keep from the other disposition go (a window not shown yet passes
+    // no change up its layouts).
+    for (QWidget* w : findChildren<QWidget*>()) {
+        invalidar(w->layout());
+        w->updateGeometry();
+    }
+    invalidar(layout());
 }
 
 QCheckBox* TFrmAtualizaViewliq::caixa(Item item) const {

@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace kavro {
 class TDM;
@@ -82,6 +83,7 @@ private:
     void carregarEntidades();
     void entidadeEscolhida();
     void remessaEscolhida(int id);
+    void disporGrupos(bool estreita);
     void marcarTodos(bool marcado);
     bool algumaOpcao() const;
     void habilitar(bool sim);
@@ -103,6 +105,7 @@ private:
     QPushButton *btExecutar_, *btSair_, *btAjuda_, *btMovPPA_;
     std::map<Item, QCheckBox*> caixas_;
     std::map<QString, QGroupBox*> grupos_;
+    QVBoxLayout* colunas_[5]; // the accounting band, then the columns below it
     std::function<void(QWidget*)> abrirMovimentosPPA_;
 };
 

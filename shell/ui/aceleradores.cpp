@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <vector>
 
 namespace kavro::ui {
@@ -286,6 +287,21 @@ void completarAceleradores(QWidget& janela) {
     for (std::size_t i = 0; i < todas.size(); ++i)
         if (!letras[i].isNull() && letra(todas[i].texto()).isNull())
             todas[i].definir(comLetra(todas[i].texto(), letras[i]));
+}
+
+bool completarAceleradoresNovos(QWidget& janela) {
+    // The text of a caption no free letter was found for: looked at again only when it changes.
+    static constexpr const char* kSemLetraLivre = "kavroSemLetraLivre";
+    const auto semLetra = [](const Legenda& l) {
+        return l.exigida && letra(l.texto()).isNull() &&
+               l.w->property(kSemLetraLivre).toString() != l.texto();
+    };
+    const std::vector<Legenda> antes = legendas(janela);
+    if (std::none_of(antes.begin(), antes.end(), semLetra)) return false;
+    completarAceleradores(janela);
+    for (const Legenda& l : legendas(janela))
+        if (semLetra(l)) l.w->setProperty(kSemLetraLivre, l.texto());
+    return true;
 }
 
 QStringList faltasDeAceleradores(QWidget& janela) {

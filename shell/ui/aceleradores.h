@@ -16,6 +16,12 @@ namespace kavro::ui {
 // avoids the letters of the captions around it.
 void completarAceleradores(QWidget& janela);
 
+// Gives a letter to the captions that lost theirs since (a caption renamed or shown after the
+// window was): completarAceleradores again, only when a caption that needs a letter has none
+// and its present text was not already found without a free letter. Cheap when nothing
+// changed. Answers whether it looked for letters.
+bool completarAceleradoresNovos(QWidget& janela);
+
 // What Alt+letter does not reach, or reaches twice, in the window as it stands now: one line
 // per fault, naming the captions.
 QStringList faltasDeAceleradores(QWidget& janela);

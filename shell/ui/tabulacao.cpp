@@ -42,6 +42,11 @@ public:
                 ordenarTabulacao(*w);
                 completarAceleradores(*w);
             }
+        } else if (e->type() == QEvent::LayoutRequest && alvo->isWidgetType()) {
+            // A caption renamed (or shown) in a window already on screen asks its parent for a
+            // new layout: it gets a free letter again.
+            QWidget* janela = static_cast<QWidget*>(alvo)->window();
+            if (janela->property(kOrdenada).toBool()) completarAceleradoresNovos(*janela);
         }
         return false;
     }

@@ -15,7 +15,8 @@ namespace kavro::ui {
 void ordenarTabulacao(QWidget& janela);
 
 // Every window of the application gets its order and its accelerators (completarAceleradores)
-// when first shown.
+// when first shown; a caption renamed or shown later gets a free letter then
+// (completarAceleradoresNovos).
 void instalarOrdemDeTabulacao(QApplication& app);
 
 // A field's caption: 'texto' marks its accelerator with "&" ("&Nome").

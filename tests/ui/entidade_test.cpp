@@ -4,6 +4,7 @@
 #include "engine/ui/frmentidade.h"
 #include "engine/ui/janelaentidade.h"
 #include "shell/cp1252.h"
+#include "shell/ui/aceleradores.h"
 #include "shell/ui/frmprincipal.h"
 #include "shell/ui/legenda.h"
 #include "tests/ui/sessaoteste.h"
@@ -198,6 +199,28 @@ TEST_F(JanelaEntidade, OBotaoDeConfiguracoesAbreAJanelaInterna) {
     janela->botaoCancelar()->click(); // "Fechar" while browsing
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(principal.janelaInterna(), nullptr);
+}
+
+// "Fechar" becomes "Cancelar" while an entity is edited, and "Fechar" again after: renamed in
+// the open window, the button answers to a letter of its own each time.
+TEST_F(JanelaEntidade, BotaoRenomeadoComAJanelaAbertaGanhaUmaLetraLivre) {
+    TFrmPrincipalKAVRO principal(sessao.dm());
+    principal.show();
+    auto* janela = new TFrmEntidade(sessao.dm());
+    principal.abrirJanelaInterna(janela);
+    EXPECT_EQ(kavro::ui::faltasDeAceleradores(principal), QStringList());
+    for (const bool editando : {true, false}) {
+        if (editando)
+            janela->alterar();
+        else
+            janela->cancelar();
+        QCoreApplication::processEvents();
+        const QString texto = janela->botaoCancelar()->text();
+        EXPECT_EQ(QString(texto).remove('&'), editando ? "Cancelar" : "Fechar");
+        EXPECT_TRUE(texto.contains('&')) << texto.toStdString();
+        EXPECT_EQ(kavro::ui::faltasDeAceleradores(principal), QStringList());
+    }
+    principal.sair();
 }
 
 } // namespace

@@ -98,11 +98,11 @@ TEST_F(GeradorJanela, AbreComEntidadesJaneiroEMensalMarcandoTudo) {
 }
 
 // The file choice shows every file's whole caption, on every sheet, from the window's own
-// size on a 1366x768 screen to a wide screen: the sheets scroll downwards only; a wide window
+// size on the test's screen (1366x768, and 1024x768 in a run of its own, where the longest
+// captions take two lines) to a wide screen: the sheets scroll downwards only; a wide window
 // puts the modules side by side.
 TEST_F(GeradorJanela, SelecaoMostraCadaLegendaInteira) {
-    // The width it opens with on a 1366x768 screen (the test's screen is smaller).
-    const QSize propria(1130, 680);
+    const QSize propria = w->size();
     w->paginas()->setCurrentIndex(1);
     auto* abas = w->paginas()->widget(1)->findChild<QTabWidget*>();
     ASSERT_NE(abas, nullptr);

@@ -27,8 +27,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
@@ -86,9 +88,11 @@ void registrarComoOPrograma(TFrmPrincipalKAVRO& principal, TDM& dm) {
     contabil::ui::registrarJanelasContabil(principal, dm);
 }
 
-// The room a window has on a 1366x768 screen, the task bar below.
-constexpr int kLarguraTela = 1366;
-constexpr int kAlturaTela = 768 - 40;
+// The room a window has on the screen (the test program's screen leaves a task bar below:
+// tests/ui/aplicacao.cpp; KAVRO_TELA picks the screen's size).
+QSize sala() {
+    return QGuiApplication::primaryScreen()->availableSize();
+}
 
 // What a clerk would trip over in a window: larger than the screen, no visible way out, texts
 // cut, a field, option or button Alt+letter does not reach, a letter two of them share, or a
@@ -96,10 +100,12 @@ constexpr int kAlturaTela = 768 - 40;
 QStringList tropecos(QWidget& janela) {
     QStringList r = kavro::test::textosCortados(janela);
     const QSize tamanho = janela.size().expandedTo(janela.minimumSizeHint());
-    if (tamanho.width() > kLarguraTela || tamanho.height() > kAlturaTela)
-        r << QStringLiteral("%1x%2 não cabe em 1366x768")
+    if (tamanho.width() > sala().width() || tamanho.height() > sala().height())
+        r << QStringLiteral("%1x%2 não cabe em %3x%4")
                  .arg(tamanho.width())
-                 .arg(tamanho.height());
+                 .arg(tamanho.height())
+                 .arg(sala().width())
+                 .arg(sala().height());
     bool saida = false;
     for (auto* b : janela.findChildren<QAbstractButton*>()) {
         const QString t = b->text().remove('&').trimmed().toLower();
@@ -250,12 +256,14 @@ struct Passeio : ::testing::Test {
     std::string nome(QToolButton* b) { return kavro::ui::legendaDe(*b).simplified().toStdString(); }
 };
 
-// Every window fits a 1366x768 screen, leaves the main window within it, shows a way out, and
-// can be worked with Alt+letter.
+// Every window fits the screen (1366x768; the other sizes of tests/ui/CMakeLists.txt in runs
+// of their own), leaves the main window within it, shows a way out, and can be worked with
+// Alt+letter.
 TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
-    w.resize(kLarguraTela, kAlturaTela);
     Fechador fechador;
     for (auto* b : botoes) {
+        // The main window fills the screen, as the clerk keeps it, whatever the window before.
+        w.resize(sala());
         abrir(b);
         if (HasFatalFailure()) return;
         if (QWidget* interna = w.janelaInterna()) {
@@ -264,7 +272,7 @@ TEST_F(Passeio, CadaJanelaCabeNaTelaETemComoFechar) {
             for (const QString& f : kavro::ui::faltasDeAceleradores(w))
                 if (!t.contains(f)) t << f;
             t.removeAll(QStringLiteral("sem botão visível para fechar")); // "Sair" closes it
-            if (w.minimumSizeHint().width() > kLarguraTela || w.width() > kLarguraTela)
+            if (w.minimumSizeHint().width() > sala().width() || w.width() > sala().width())
                 t << QStringLiteral("alarga a janela principal para %1")
                          .arg(std::max(w.width(), w.minimumSizeHint().width()));
             if (!t.isEmpty()) fechador.achados[interna->windowTitle()] = t;

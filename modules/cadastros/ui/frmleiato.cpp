@@ -12,6 +12,7 @@
 #include "shell/ui/grade.h"
 #include "shell/ui/marcacaoenvio.h"
 #include "shell/ui/tabulacao.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ private:
 
 TFrmLeiAto::TFrmLeiAto(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setWindowTitle(QStringLiteral("CADASTRO DE LEIS E ATOS"));
-    resize(1240, 660); // within a 1366x768 screen and its task bar
+    kavro::ui::redimensionarNaTela(*this, {1240, 660});
 
     modelo_ = new ModeloLeiAto(this);
     auto conexao = dm_.Conexao();

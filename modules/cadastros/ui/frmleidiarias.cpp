@@ -4,6 +4,7 @@
 #include "modules/cadastros/ui/modeloleidiarias.h"
 #include "shell/messagesink.h"
 #include "shell/ui/grade.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ const QString kLinhaVazia =
 TFrmLeiDiarias::TFrmLeiDiarias(const QString& pastaDados, QWidget* parent)
     : QDialog(parent), arquivo_(caminhoLeiDiarias(pastaDados)) {
     setWindowTitle(QStringLiteral("Cadastro de Lei de Diárias"));
-    resize(1100, 500);
+    kavro::ui::redimensionarNaTela(*this, {1100, 500});
     modelo_ = new ModeloLeiDiarias(this);
     grade_ = new QTableView(this);
     grade_->setModel(modelo_);

@@ -118,6 +118,8 @@ QWidget* TFrmPessoaAM::montarCadastro() {
     // Digits only: the court wants the document without punctuation.
     edDoc_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edDoc_));
+    // A whole document shows even when a narrow screen squeezes the panel.
+    edDoc_->setMinimumWidth(edDoc_->fontMetrics().horizontalAdvance(QString(18, u'0')) + 12);
     edNome_ = caixaTexto(100);
     edEndereco_ = caixaTexto(250);
     edUf_ = caixaTexto(2);
@@ -165,14 +167,17 @@ QWidget* TFrmPessoaAM::montarCadastro() {
     lugar->addWidget(edUf_);
     lugar->addWidget(rotulo("CE&P", edCep_));
     lugar->addWidget(edCep_);
-    lugar->addWidget(rotulo("&Município (IBGE)", cbMunicipio_));
-    lugar->addWidget(cbMunicipio_, 1);
+    lugar->addStretch();
     campos->addWidget(rotulo("&UF", edUf_), linha, 0);
     campos->addLayout(lugar, linha, 1, 1, 3);
-    auto* data = new QHBoxLayout;
-    data->addWidget(rotulo("Data &gerado p/ TCE", edDataGerado_));
-    data->addWidget(edDataGerado_);
-    campos->addLayout(data, linha, 4);
+    // The date under its caption keeps the column of marks as narrow as its captions.
+    campos->addWidget(rotulo("Data &gerado p/ TCE", edDataGerado_), linha, 4);
+    ++linha;
+    // The municipality has a row of its own, as wide as the name: beside the state and the
+    // postal code its list would make the panel wider than a 1024-wide screen leaves it.
+    campos->addWidget(rotulo("&Município (IBGE)", cbMunicipio_), linha, 0);
+    campos->addWidget(cbMunicipio_, linha, 1, 1, 3);
+    campos->addWidget(edDataGerado_, linha, 4, Qt::AlignLeft);
     campos->setColumnStretch(3, 1);
 
     for (QWidget* w : std::initializer_list<QWidget*>{cbTipo_, edDoc_, edNome_, edEndereco_, edUf_,
@@ -198,7 +203,7 @@ QWidget* TFrmPessoaAM::montarCadastro() {
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b :
          {btInserir_, btAlterar_, btExcluir_, btConfirmar_, btCancelar_, btLocalizar_}) {
-        b->setMinimumWidth(100);
+        b->setMinimumWidth(90);
         botoes->addWidget(b);
     }
     botoes->addStretch();
@@ -247,22 +252,28 @@ QWidget* TFrmPessoaAM::montarImportacao() {
         if (i.column() == ModeloCandidatos::Importar) alternarImportar(i.row());
     });
 
-    auto* rodape = new QHBoxLayout;
+    // The key of the problem icons, one under the other: side by side with the marking and
+    // the button they need more than a 1024-wide screen leaves the window.
+    auto* chave = new QGridLayout;
+    chave->setVerticalSpacing(2);
+    int linha = 0;
     for (const char* p : {"D", "B", "I"}) {
         auto* icone = new QLabel;
         icone->setPixmap(ModeloCandidatos::iconeProblema(p).pixmap(16, 16));
-        rodape->addWidget(icone);
-        rodape->addWidget(new QLabel(ModeloCandidatos::legendaProblema(p)));
-        rodape->addSpacing(12);
+        chave->addWidget(icone, linha, 0);
+        chave->addWidget(new QLabel(ModeloCandidatos::legendaProblema(p)), linha, 1);
+        ++linha;
     }
+    auto* rodape = new QHBoxLayout;
+    rodape->addLayout(chave);
     rodape->addStretch();
     ckTodos_ = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos"));
     connect(ckTodos_, &QCheckBox::clicked, this, &TFrmPessoaAM::marcarTodos);
     btImportar_ = new QPushButton(QStringLiteral("Importar"));
     btImportar_->setMinimumWidth(110);
     connect(btImportar_, &QPushButton::clicked, this, &TFrmPessoaAM::importar);
-    rodape->addWidget(ckTodos_);
-    rodape->addWidget(btImportar_);
+    rodape->addWidget(ckTodos_, 0, Qt::AlignBottom);
+    rodape->addWidget(btImportar_, 0, Qt::AlignBottom);
 
     auto* v = new QVBoxLayout(pagina);
     v->addWidget(grupo);

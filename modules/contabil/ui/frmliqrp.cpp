@@ -6,6 +6,7 @@
 #include "shell/ui/frmaguarde.h"
 #include "shell/ui/grade.h"
 #include "shell/ui/modelotabela.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -176,7 +177,7 @@ TFrmLiqRP::TFrmLiqRP(TDM& dm, QWidget* parent)
     layout->addLayout(filtros);
     layout->addWidget(grade_, 1);
     layout->addLayout(rodape);
-    resize(1200, 620);
+    kavro::ui::redimensionarNaTela(*this, {1200, 620});
 
     try {
         dados_.Abrir();

@@ -7,6 +7,7 @@
 #include "shell/ui/grade.h"
 #include "shell/ui/modelotabela.h"
 #include "shell/ui/tabulacao.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QBrush>
 #include <QColor>
@@ -101,7 +102,7 @@ private:
 TFrmCorrigirParecerLicitacao::TFrmCorrigirParecerLicitacao(TDM& dm, QWidget* parent)
     : QDialog(parent), dm_(dm) {
     setWindowTitle(QStringLiteral("Acerto de Informações - SIM-AM"));
-    resize(1150, 600);
+    kavro::ui::redimensionarNaTela(*this, {1150, 600});
 
     auto* titulo = new QLabel(QStringLiteral("Acerto dos Dados do Parecer das Licitações"), this);
     QFont f = titulo->font();

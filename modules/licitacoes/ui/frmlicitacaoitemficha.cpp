@@ -6,6 +6,7 @@
 #include "shell/tdm.h"
 #include "shell/ui/grade.h"
 #include "shell/ui/modelotabela.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,7 +72,7 @@ TFrmLicitacaoItemFicha::TFrmLicitacaoItemFicha(TDM& dm, QWidget* parent)
     : QDialog(parent), dm_(dm),
       localizador_([&dm](int empresa, QWidget* p) { return localizarFicha(dm, empresa, p); }) {
     setWindowTitle(QStringLiteral("ITENS DE LICITAÇÕES (CORREÇÃO DE FICHA DE DESPESA)."));
-    resize(1100, 600);
+    kavro::ui::redimensionarNaTela(*this, {1100, 600});
 
     modelo_ = new ModeloItensFicha(
         linhas_, [this](int l, const QString& f) { return definirFicha(l, f); }, this);

@@ -5,6 +5,7 @@
 #include "shell/messagesink.h"
 #include "shell/ui/grade.h"
 #include "shell/ui/modelotabela.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -236,7 +237,7 @@ TFrmAlteraPat::TFrmAlteraPat(std::shared_ptr<db::Connection> conexao, const QStr
     botoes->addWidget(cancelarBt);
     botoes->addWidget(sairBt);
     v->addLayout(botoes);
-    resize(1280, 680);
+    kavro::ui::redimensionarNaTela(*this, {1280, 680});
 
     connect(cancelarBt, &QPushButton::clicked, this, &TFrmAlteraPat::cancelar);
     connect(sairBt, &QPushButton::clicked, this, &QDialog::reject);

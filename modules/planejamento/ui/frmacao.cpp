@@ -5,6 +5,7 @@
 #include "shell/messagesink.h"
 #include "shell/tdm.h"
 #include "shell/ui/grade.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QBrush>
 #include <QColor>
@@ -41,7 +42,7 @@ const QStringList& tiposMovimento() {
 
 TFrmAcao::TFrmAcao(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setWindowTitle(QStringLiteral("  ALTERAÇÃO DE AÇÕES"));
-    resize(1100, 620);
+    kavro::ui::redimensionarNaTela(*this, {1100, 620});
 
     // The changeable columns first; the others in another colour.
     auto texto = [this](QString AcaoAjuste::*campo) {

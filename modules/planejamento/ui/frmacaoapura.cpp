@@ -4,6 +4,7 @@
 #include "shell/apperror.h"
 #include "shell/tdm.h"
 #include "shell/ui/grade.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ db::Date hoje() {
 
 TFrmAcaoApura::TFrmAcaoApura(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setWindowTitle(QStringLiteral("  APURAÇÃO DE AÇÕES E METAS"));
-    resize(1100, 680);
+    kavro::ui::redimensionarNaTela(*this, {1100, 680});
 
     modeloProgramas_ = new ModeloSimples(
         [this] { return static_cast<int>(programas_.size()); },

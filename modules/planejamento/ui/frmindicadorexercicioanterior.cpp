@@ -7,6 +7,7 @@
 #include "shell/apperror.h"
 #include "shell/messagesink.h"
 #include "shell/ui/grade.h"
+#include "shell/ui/tamanhonatela.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ TFrmIndicadorExercicioAnterior::TFrmIndicadorExercicioAnterior(const QString& pa
                                                                QWidget* parent)
     : QDialog(parent), arquivo_(caminhoIndicadoresAnteriores(pastaDados)) {
     setWindowTitle(QStringLiteral("  Cadastro de  Indicadores de Exercícios Anteriores"));
-    resize(1100, 560);
+    kavro::ui::redimensionarNaTela(*this, {1100, 560});
 
     std::vector<ColunaTabela> colunas;
     for (const auto& c : colunasIndicadorAnterior()) {
