@@ -42,6 +42,13 @@ inline int dotacoesDoOrcamento(const DemoOptions& o) {
     return std::min(40 * o.tamanho, 7999);
 }
 
+// The public works above the small demo's: one for every size, keyed from
+// kPrimeiraObraAlem + 1, begun one month after the other.
+constexpr std::int64_t kPrimeiraObraAlem = 1000;
+inline int obrasAlemDaPequena(const DemoOptions& o) {
+    return escalar(o, 0, 1);
+}
+
 // Fails (DemoError) when a database of the demo already exists: nothing is overwritten.
 DemoResultado criarDemo(const DemoOptions& opcoes);
 
@@ -56,6 +63,8 @@ struct DemoContexto {
     const DemoOptions& opcoes;
     int ano; // the exercise of this database
 };
+// Every area's rows of the exercise's database, each after the areas it reads.
+void preencherBaseDoExercicio(const DemoContexto& contexto);
 void preencherExercicio(const DemoContexto& contexto);
 void preencherOrcamento(const DemoContexto& contexto);
 // Persons not under the court's jurisdiction: the import's sources and the registry.
