@@ -25,7 +25,8 @@ struct DemoResultado {
 };
 
 // The size of a large municipality: about 1,000,000 journal lines, 96,000 commitments,
-// 197,000 settlements and 128,000 payments (the city hall's) in the year.
+// 197,000 settlements and 192,000 payments (of every entity) in the year, with its tenders,
+// contracts, works, agreements and treasury movements in proportion.
 constexpr int kTamanhoGrande = 400;
 
 // Rows of a family at the demo's size: 'pequeno' at size 1 (the small demo the golden files

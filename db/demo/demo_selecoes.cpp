@@ -14,7 +14,8 @@ using I = std::int64_t;
 
 // The city hall's treasury: a cash account and two bank accounts; every month receipts of
 // revenue, cheques paying the month's first budget commitments, a transfer between the
-// banks and one from the cash to a bank. January opens with a balance line.
+// banks and one from the cash to a bank. January opens with a balance line. Above the small
+// demo the other settlements are paid too, the chamber's and the fund's from their own banks.
 struct Tesouraria {
     std::vector<I> pagos; // a paid commitment per month, for the debt's movements
 };
@@ -40,22 +41,24 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
     // small demo, whose chamber and fund pay nothing, a movement account of each of them too.
     struct ContaDePagamento {
         I empresa, conta;
-        const char *nome, *balco;
     };
-    std::vector<ContaDePagamento> contas = {{1, 2, nullptr, nullptr}};
+    std::vector<ContaDePagamento> contas = {{1, 2}};
     if (ctx.opcoes.tamanho > 1) {
-        contas.push_back({2, 6, "CAMARA - MOVIMENTO", "31120201"});
-        contas.push_back({3, 7, "FUNDO DE SAUDE - MOVIMENTO", "31120301"});
-    }
-    auto contaMovimento = tx.prepare("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BALCO, BALCO_TCE, "
-                                     "VINCODIGO, BANCO, AGENCIA) VALUES (?, ?, ?, ?, '1112101', "
-                                     "'00001', '001', '1234-5')");
-    auto subconta = tx.prepare("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_KOLV, BALCO_TCE) "
-                               "VALUES (?, 1, ?, '1112101')");
-    for (const ContaDePagamento& c : contas) {
-        if (!c.nome) continue;
-        contaMovimento.execute({c.conta, c.empresa, std::string(c.nome), std::string(c.balco)});
-        subconta.execute({c.conta, std::string(c.balco)});
+        auto conta = tx.prepare("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BALCO, BALCO_TCE, "
+                                "VINCODIGO, BANCO, AGENCIA) VALUES (?, ?, ?, ?, '1112101', "
+                                "'00001', '001', '1234-5')");
+        auto subconta = tx.prepare("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_KOLV, "
+                                   "BALCO_TCE) VALUES (?, 1, ?, '1112101')");
+        const struct {
+            I empresa, conta;
+            const char *nome, *balco;
+        } outras[] = {{2, 6, "CAMARA - MOVIMENTO", "31120201"},
+                      {3, 7, "FUNDO DE SAUDE - MOVIMENTO", "31120301"}};
+        for (const auto& o : outras) {
+            conta.execute({o.conta, o.empresa, std::string(o.nome), std::string(o.balco)});
+            subconta.execute({o.conta, std::string(o.balco)});
+            contas.push_back({o.empresa, o.conta});
+        }
     }
 
     // Revenue allocations: a tax, the deduction from it and a deposit account.
