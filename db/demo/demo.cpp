@@ -47,6 +47,34 @@ std::shared_ptr<db::Connection> createAt(const fs::path& file, const DemoOptions
 
 } // namespace
 
+void preencherBaseDoExercicio(const DemoContexto& ctx) {
+    preencherExercicio(ctx);
+    preencherOrcamento(ctx);
+    preencherLeiAto(ctx);
+    preencherPessoas(ctx);
+    preencherSequencias(ctx);
+    preencherSelecoes(ctx);
+    preencherOrgaosOficiais(ctx);
+    preencherDivida(ctx);
+    preencherPpa(ctx);
+    preencherContabil(ctx);
+    preencherEnvio(ctx);
+    preencherEmpenhos(ctx);
+    preencherSelecoesLiquidacao(ctx);
+    preencherLdoLoa(ctx);
+    preencherLoa(ctx);
+    preencherAlteracoesOrcamento(ctx);
+    preencherTesourariaSelecoes(ctx);
+    preencherConvenios(ctx);
+    preencherLicitacoes(ctx);
+    preencherPatrimonio(ctx);
+    preencherPagamentos(ctx);
+    preencherTiposDocFinanceiro(ctx);
+    preencherTesourariaArquivos(ctx);
+    preencherContratos(ctx);
+    preencherObras(ctx);
+}
+
 DemoResultado criarDemo(const DemoOptions& o) {
     // The same folder shape as a real installation: ...\KOLV_8\<CIDADE>\ARQ<ano>\.
     const fs::path base = fs::absolute(o.pasta) / "KOLV_8" / "DEMO";
@@ -64,31 +92,7 @@ DemoResultado criarDemo(const DemoOptions& o) {
 
     {
         auto c = createAt(r.exercicio, o, SuiteDatabaseKind::Exercise);
-        preencherExercicio({*c, o, o.ano});
-        preencherOrcamento({*c, o, o.ano});
-        preencherLeiAto({*c, o, o.ano});
-        preencherPessoas({*c, o, o.ano});
-        preencherSequencias({*c, o, o.ano});
-        preencherSelecoes({*c, o, o.ano});
-        preencherOrgaosOficiais({*c, o, o.ano});
-        preencherDivida({*c, o, o.ano});
-        preencherPpa({*c, o, o.ano});
-        preencherContabil({*c, o, o.ano});
-        preencherEnvio({*c, o, o.ano});
-        preencherEmpenhos({*c, o, o.ano});
-        preencherSelecoesLiquidacao({*c, o, o.ano});
-        preencherLdoLoa({*c, o, o.ano});
-        preencherLoa({*c, o, o.ano});
-        preencherAlteracoesOrcamento({*c, o, o.ano});
-        preencherTesourariaSelecoes({*c, o, o.ano});
-        preencherConvenios({*c, o, o.ano});
-        preencherLicitacoes({*c, o, o.ano});
-        preencherPatrimonio({*c, o, o.ano});
-        preencherPagamentos({*c, o, o.ano});
-        preencherTiposDocFinanceiro({*c, o, o.ano});
-        preencherTesourariaArquivos({*c, o, o.ano});
-        preencherContratos({*c, o, o.ano});
-        preencherObras({*c, o, o.ano});
+        preencherBaseDoExercicio({*c, o, o.ano});
     }
     escreverTabelasPatrimonio(r.exercicio.parent_path());
     gravarLeiDiarias(r.exercicio.parent_path(), o.ano);

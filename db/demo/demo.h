@@ -25,7 +25,8 @@ struct DemoResultado {
 };
 
 // The size of a large municipality: about 1,000,000 journal lines, 96,000 commitments,
-// 197,000 settlements and 128,000 payments (the city hall's) in the year.
+// 197,000 settlements and 192,000 payments (of every entity) in the year, with its tenders,
+// contracts, works, agreements and treasury movements in proportion.
 constexpr int kTamanhoGrande = 400;
 
 // Rows of a family at the demo's size: 'pequeno' at size 1 (the small demo the golden files
@@ -42,6 +43,13 @@ inline int dotacoesDoOrcamento(const DemoOptions& o) {
     return std::min(40 * o.tamanho, 7999);
 }
 
+// The public works above the small demo's: one for every size, keyed from
+// kPrimeiraObraAlem + 1, begun one month after the other.
+constexpr std::int64_t kPrimeiraObraAlem = 1000;
+inline int obrasAlemDaPequena(const DemoOptions& o) {
+    return escalar(o, 0, 1);
+}
+
 // Fails (DemoError) when a database of the demo already exists: nothing is overwritten.
 DemoResultado criarDemo(const DemoOptions& opcoes);
 
@@ -56,6 +64,8 @@ struct DemoContexto {
     const DemoOptions& opcoes;
     int ano; // the exercise of this database
 };
+// Every area's rows of the exercise's database, each after the areas it reads.
+void preencherBaseDoExercicio(const DemoContexto& contexto);
 void preencherExercicio(const DemoContexto& contexto);
 void preencherOrcamento(const DemoContexto& contexto);
 // Persons not under the court's jurisdiction: the import's sources and the registry.

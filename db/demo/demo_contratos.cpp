@@ -101,6 +101,34 @@ void preencherContratos(const DemoContexto& ctx) {
     dotacao.execute({"22" + aa, n(8001), std::string("4.4.90.51.91.00"), reais(132000000)});
     dotacao.execute({"31" + aa, n(8002), std::string("3.3.90.30.39.00"), reais(4800000)});
 
+    // Above the small demo, three more supply contracts for every size out of the February
+    // auction, signed in the months after it in turn, each on its appropriation.
+    for (int k = 1; k <= escalar(ctx.opcoes, 0, 3); ++k) {
+        const std::string codigo = std::to_string(100 + k) + aa;
+        const int mes = 3 + (k - 1) % 10;
+        contrato.execute({codigo,
+                          n(ano),
+                          std::to_string(100 + k) + std::to_string(ano),
+                          std::string("N"),
+                          n(102),
+                          dt(ano, mes, 12),
+                          s("FORNECIMENTO DE MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS"),
+                          dt(ano, mes, 12),
+                          dt(ano, 12, 31),
+                          std::string("5"),
+                          std::string("N"),
+                          n(3),
+                          std::string("1"),
+                          nulo(),
+                          s("MULTA DE 0,5% AO DIA DE ATRASO NA ENTREGA"),
+                          std::string("CA"),
+                          reais(1550000),
+                          n(801),
+                          n(1),
+                          dt(ano, mes, 15)});
+        dotacao.execute({codigo, n(8001), std::string("3.3.90.30.16.00"), reais(1550000)});
+    }
+
     auto aditivo =
         tx.prepare("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, TIPOHIST, VALOR,"
                    " DATAENCERRAMENTO, DESCRICAO, TCE_CODORGAOOFICIAL, DTPUBLICACAO)"

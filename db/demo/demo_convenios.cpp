@@ -38,9 +38,9 @@ void preencherConvenios(const DemoContexto& ctx) {
                       dt(ano, 5, 15), std::string("2013"), std::string("6"),
                       t("AQUISIÇÃO DE EQUIPAMENTOS PARA A UNIDADE BÁSICA DE SAÚDE"),
                       reais(25000000), reais(1250000), reais(100), std::int64_t{2}});
-    tx.execute("INSERT INTO CADCONV (CONVENIO, EMPRESA, OBJETO, ANO, VINGRUPO, VINCODIGO)"
-               " VALUES (3, 1, ?, ?, '01', '00501')",
-               {t("PAVIMENTAÇÃO DA AVENIDA CENTRAL"), std::int64_t{ano}});
+    auto federal = tx.prepare("INSERT INTO CADCONV (CONVENIO, EMPRESA, OBJETO, ANO, VINGRUPO,"
+                              " VINCODIGO) VALUES (?, 1, ?, ?, '01', '00501')");
+    federal.execute({std::int64_t{3}, t("PAVIMENTAÇÃO DA AVENIDA CENTRAL"), std::int64_t{ano}});
     registro.execute({std::string("903/") + std::to_string(ano), dt(ano, 4, 10), dt(ano + 1, 4, 10),
                       dt(ano, 4, 17), std::string("1987"), std::string("4"),
                       t("PAVIMENTAÇÃO ASFÁLTICA E DRENAGEM DA AVENIDA CENTRAL - 2,4 KM"),
@@ -54,6 +54,20 @@ void preencherConvenios(const DemoContexto& ctx) {
                       t("OBRA PARALISADA POR CHUVAS - PRAZO SUSPENSO")});
     situacao.execute({std::int64_t{1}, std::int64_t{1}, dt(ano, 6, 12), std::string("03"),
                       t("CONVÊNIO ENCERRADO POR ADITIVO")});
+
+    // Above the small demo, one more federal agreement for every size, signed in the months in
+    // turn and published a week later.
+    for (int k = 1; k <= escalar(ctx.opcoes, 0, 1); ++k) {
+        const std::int64_t convenio = 1000 + k;
+        const int mes = 1 + (k - 1) % 12;
+        federal.execute({convenio, t("PAVIMENTAÇÃO DE VIAS URBANAS"), std::int64_t{ano}});
+        registro.execute({std::to_string(convenio) + "/" + std::to_string(ano), dt(ano, mes, 10),
+                          dt(ano + 1, mes, 10), dt(ano, mes, 17), std::string("2100"),
+                          std::string("4"), t("PAVIMENTAÇÃO ASFÁLTICA DE VIAS URBANAS"),
+                          reais(30000000 + k * 1000), reais(3000000), reais(100), convenio});
+        situacao.execute({convenio, std::int64_t{1}, dt(ano, mes, 10), std::string("01"),
+                          t("CONVÊNIO ASSINADO E PUBLICADO")});
+    }
 
     // The first amendment adds value, the second closes, the third does both.
     auto aditivo = tx.prepare("UPDATE CADCONVADITAMENTO SET TERMO = ?, VALOR = ?,"

@@ -55,8 +55,9 @@ void preencherLicitacoes(const DemoContexto& ctx) {
                        "502/" + std::to_string(ano - 1), dec(6500000, 2)});
     tx.execute("UPDATE CADLIC SET ENVIOTCE = '00' WHERE NUMLIC = 804");
 
-    tx.execute("INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (801, 1)");
-    tx.execute("INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (802, 1)");
+    auto sessao = tx.prepare("INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (?, 1)");
+    sessao.execute({n(801)});
+    sessao.execute({n(802)});
 
     // The allocations of the items: an agreement's tied resource and one of the federal
     // transfer system.
@@ -105,23 +106,47 @@ void preencherLicitacoes(const DemoContexto& ctx) {
     publicacao.execute(
         {n(802), std::string("QUADRO DE AVISOS"), dt(ano, 4, 8), s("Mural da Prefeitura"), nulo()});
 
-    tx.execute("INSERT INTO PARECERLIC (NUMLIC, SESSAO, CODPARECER, PARECER, PARECERRESP,"
-               " PARECERRESPDOC, PARECERRESPTPDOC, PARECERDT, PK_PARECERLIC) VALUES (801, 1, 1,"
-               " 'J', ?, '111.444.777-35', 'C', ?, 801)",
-               {s("CARLOS EDUARDO SANTOS"), dt(ano, 2, 20)});
-    tx.execute("INSERT INTO PARECERLIC (NUMLIC, SESSAO, CODPARECER, PARECER, PARECERRESP,"
-               " PARECERRESPDOC, PARECERRESPTPDOC, PARECERDT, PK_PARECERLIC) VALUES (802, 1, 1,"
-               " 'T', ?, '111.444.777-35', 'C', ?, 802)",
-               {s("CARLOS EDUARDO SANTOS"), dt(ano, 4, 12)});
+    auto parecer = tx.prepare(
+        "INSERT INTO PARECERLIC (NUMLIC, SESSAO, CODPARECER, PARECER, PARECERRESP,"
+        " PARECERRESPDOC, PARECERRESPTPDOC, PARECERDT, PK_PARECERLIC) VALUES (?, 1, 1, ?, ?,"
+        " '111.444.777-35', 'C', ?, ?)");
+    parecer.execute({n(801), std::string("J"), s("CARLOS EDUARDO SANTOS"), dt(ano, 2, 20), n(801)});
+    parecer.execute({n(802), std::string("T"), s("CARLOS EDUARDO SANTOS"), dt(ano, 4, 12), n(802)});
 
-    tx.execute("INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS) VALUES (801, 1)");
-    tx.execute("INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS) VALUES (802, 1)");
+    auto comissao = tx.prepare("INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS) VALUES (?, 1)");
+    comissao.execute({n(801)});
+    comissao.execute({n(802)});
     auto membro = tx.prepare(
         "INSERT INTO MEMBROS (CODCOMISS, NOME, CPF, CARGO, CARGOTP) VALUES (1, ?, ?, ?, ?)");
     membro.execute({s("ANA PAULA FERREIRA"), std::string("390.533.447-05"), s("PRESIDENTE"),
                     s("SERVIDOR EFETIVO")});
     membro.execute({s("MARIA DE LOURDES GONÇALVES"), std::string("153.509.460-56"),
                     s("MEMBRO DE APOIO"), s("OUTRA FORMA DE VÍNCULO")});
+
+    // Above the small demo, two more invitations for every size, noticed in the months in turn
+    // as the April one: an item, two bidders, the winner's quote, the notice, the opinion and
+    // the commission.
+    for (int k = 1; k <= escalar(ctx.opcoes, 0, 2); ++k) {
+        const std::int64_t numlic = 20000 + k;
+        const int mes = 1 + (k - 1) % 12;
+        licitacao.execute({n(numlic), std::to_string(1000000 + 100 + k).substr(1) + "/" + aa,
+                           n(100 + k), n(ano), s("CONVITE"), std::string("CCO2"), std::string("1"),
+                           dt(ano, mes, 8), dt(ano, mes, 18), nulo(), dt(ano, mes, 17), nulo(),
+                           s("CONTRATAÇÃO DE SERVIÇOS GRÁFICOS"), s("MENOR PRECO"), s("15 DIAS"),
+                           n(15), std::string("6"),
+                           std::to_string(1000 + k) + "/" + std::to_string(ano), dec(4800000, 2)});
+        sessao.execute({n(numlic)});
+        item.execute({n(numlic), n(1), nulo(), n(8001), std::string("001.001")});
+        participante.execute({n(numlic), n(102), std::string("A"), std::string("S")});
+        participante.execute({n(numlic), n(103), std::string("N"), std::string("S")});
+        cotacao.execute(
+            {n(numlic), n(102), n(1), n(1), dec(1000, 3), dec(48000000, 4), dec(480000, 2)});
+        publicacao.execute({n(numlic), std::string("QUADRO DE AVISOS"), dt(ano, mes, 8),
+                            s("Mural da Prefeitura"), nulo()});
+        parecer.execute(
+            {n(numlic), std::string("T"), s("CARLOS EDUARDO SANTOS"), dt(ano, mes, 12), n(numlic)});
+        comissao.execute({n(numlic)});
+    }
 
     tx.execute("UPDATE DESFOR_SOCIOS SET DT_JUNTACOMER = ?, NUMREGISTRO = '41200012345',"
                " TIPOREGISTRO = '1', CARGOSOCIO = '1' WHERE CODIF = 101 AND CODIF_SOCIO = 108",

@@ -63,6 +63,23 @@ void preencherObras(const DemoContexto& ctx) {
     medicao.execute({n(9004), n(1), n(3), dt(ano, 6, 28), std::string("C"), reais(10000),
                      s("OBRA CONCLUÍDA E RECEBIDA"), n(1), nulo()});
 
+    // The works above the small demo's: reforms with their inspector and a measurement at the
+    // end of the month they began.
+    for (int k = 1; k <= obrasAlemDaPequena(ctx.opcoes); ++k) {
+        const std::int64_t sequencial = kPrimeiraObraAlem + k;
+        const int mes = 1 + (k - 1) % 12;
+        dados.execute({std::to_string(sequencial) + aa, n(ano), reais(85000 + k * 100),
+                       reais(18900000 + k * 10000), n(90), s("4 - REFORMA"),
+                       std::string("2| 01 - EDIFICAÇÃO"), std::string("M2"),
+                       s("02 - EMPREITADA POR PREÇO UNITÁRIO"), n(90000 + sequencial),
+                       n(sequencial)});
+        fiscal.execute(
+            {n(sequencial), n(2),
+             "PR-" + std::to_string(ano) + "." + std::to_string(100000 + k).substr(1) + "-0"});
+        medicao.execute({n(100000 + k), n(sequencial), n(1), dt(ano, mes, 28), std::string("M"),
+                         reais(2000), s("MEDIÇÃO MENSAL DOS SERVIÇOS"), n(2), nulo()});
+    }
+
     tx.execute("INSERT INTO CONTRATOS_OBRA (CODOBRA, CONTRATO) VALUES (1, ?)", {"22" + aa});
     tx.execute("INSERT INTO CADOBRA_ACOES (CODOBRA, CODACAO, CODLEI) SELECT FIRST 1 3, CODACAO,"
                " CODLEI FROM PPA_ACOES WHERE EMPRESA = 1 AND CODLEI = 2 ORDER BY CODACAO");

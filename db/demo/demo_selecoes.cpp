@@ -14,7 +14,8 @@ using I = std::int64_t;
 
 // The city hall's treasury: a cash account and two bank accounts; every month receipts of
 // revenue, cheques paying the month's first budget commitments, a transfer between the
-// banks and one from the cash to a bank. January opens with a balance line.
+// banks and one from the cash to a bank. January opens with a balance line. Above the small
+// demo the other settlements are paid too, the chamber's and the fund's from their own banks.
 struct Tesouraria {
     std::vector<I> pagos; // a paid commitment per month, for the debt's movements
 };
@@ -35,6 +36,30 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
                "(2, 1, '31120101', '1112101')");
     tx.execute("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_KOLV, BALCO_TCE) VALUES "
                "(3, 1, '31120102', '1112101')");
+
+    // The entities' movement accounts that pay the settlements: the city hall's bank; above the
+    // small demo, whose chamber and fund pay nothing, a movement account of each of them too.
+    struct ContaDePagamento {
+        I empresa, conta;
+    };
+    std::vector<ContaDePagamento> contas = {{1, 2}};
+    if (ctx.opcoes.tamanho > 1) {
+        auto conta = tx.prepare("INSERT INTO DESCON (CONTA, EMPRESA, NOME, BALCO, BALCO_TCE, "
+                                "VINCODIGO, BANCO, AGENCIA) VALUES (?, ?, ?, ?, '1112101', "
+                                "'00001', '001', '1234-5')");
+        auto subconta = tx.prepare("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_KOLV, "
+                                   "BALCO_TCE) VALUES (?, 1, ?, '1112101')");
+        const struct {
+            I empresa, conta;
+            const char *nome, *balco;
+        } outras[] = {{2, 6, "CAMARA - MOVIMENTO", "31120201"},
+                      {3, 7, "FUNDO DE SAUDE - MOVIMENTO", "31120301"}};
+        for (const auto& o : outras) {
+            conta.execute({o.conta, o.empresa, std::string(o.nome), std::string(o.balco)});
+            subconta.execute({o.conta, std::string(o.balco)});
+            contas.push_back({o.empresa, o.conta});
+        }
+    }
 
     // Revenue allocations: a tax, the deduction from it and a deposit account.
     tx.execute("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE, EXTRA, VINCODIGO) VALUES "
@@ -69,8 +94,8 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
     auto parcelaDe =
         tx.prepare("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PRODU) VALUES (?, ?, 1, ?)");
     auto rateioDe = tx.prepare("INSERT INTO RATEIO_PAGAMENTO (ID, EMPRESA, PKEMP, NUMSUB, NEMPG, "
-                               "DTLAN, VALOR, CHEQN, CONTA, CONTAD, CHEQORDR) VALUES (?, 1, ?, ?, "
-                               "?, ?, ?, ?, 2, 1, ?)");
+                               "DTLAN, VALOR, CHEQN, CONTA, CONTAD, CHEQORDR) VALUES (?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, 1, ?)");
     const db::Null nada;
     I reg = 0, nlanc = 0, segundaAnterior = 0, pagoAnterior = 0;
     db::Decimal valorAnterior(0, 2);
@@ -133,29 +158,32 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
             cheque.execute({chq, chq, valor, "CH " + std::to_string(chq)});
             subordParcela.execute({chq, pkemp, I{1}});
             parcelaDe.execute({pkemp, I{1}, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
-            rateioDe.execute({1000 + chq, pkemp, I{1}, c.integer(1), db::Date{ano, mes, 12 + pagos},
-                              valor, "CH " + std::to_string(chq), chq});
+            rateioDe.execute({1000 + chq, I{1}, pkemp, I{1}, c.integer(1),
+                              db::Date{ano, mes, 12 + pagos}, valor, "CH " + std::to_string(chq),
+                              I{2}, chq});
             linha.execute({++reg, I{2}, db::Date{ano, mes, 12 + pagos}, db::Decimal(0, 2), valor,
                            std::string("PAGAMENTO A FORNECEDOR"), "CH " + std::to_string(chq), nada,
                            nada, chq});
         }
 
-        // Above the small demo, the month's other settlements of the city hall are paid by
-        // cheque on their own day: about 40 payments a month for every size.
-        const int outros = escalar(ctx.opcoes, 0, 40);
-        if (outros > 0) {
-            I k = 0;
+        // Above the small demo, the month's other settlements are paid by cheque on their own
+        // day from their entity's movement account, the city hall's first: about 40 payments a
+        // month for every size, nearly every settlement of a large municipality.
+        I restantes = escalar(ctx.opcoes, 0, 40), k = 0;
+        for (const ContaDePagamento& conta : contas) {
+            if (restantes == 0) break;
             for (auto c = tx.query("SELECT FIRST ? L.PKEMP, L.NUMSUB, D.NEMPG, L.VADEM, L.DATAE "
                                    "FROM VIEWLIQ L JOIN DESPES D ON D.PKEMP = L.PKEMP WHERE "
-                                   "D.EMPRESA = 1 AND L.VADEM > 0 AND L.DATAE BETWEEN ? AND ? "
+                                   "D.EMPRESA = ? AND L.VADEM > 0 AND L.DATAE BETWEEN ? AND ? "
                                    "ORDER BY L.PKEMP, L.NUMSUB",
-                                   {I{outros + 3}, db::Date{ano, mes, 1},
+                                   {restantes + 3, conta.empresa, db::Date{ano, mes, 1},
                                     db::Date{ano, mes, db::Date::daysInMonth(ano, mes)}});
                  c.next();) {
                 const I pkemp = c.integer(0), numsub = c.integer(1);
                 if (std::find(pagosDoMes.begin(), pagosDoMes.end(), pkemp) != pagosDoMes.end())
                     continue;
-                if (k == outros) break;
+                if (restantes == 0) break;
+                --restantes;
                 const I chq = 10000000 + mes * 1000000 + ++k;
                 const db::Decimal valor = c.decimal(3);
                 const std::string numero = "CH " + std::to_string(chq);
@@ -163,28 +191,32 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
                 subordParcela.execute({chq, pkemp, numsub});
                 parcelaDe.execute(
                     {pkemp, numsub, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
-                rateioDe.execute({chq, pkemp, numsub, c.integer(2), c.date(4), valor, numero, chq});
-                linha.execute({++reg, I{2}, c.date(4), db::Decimal(0, 2), valor,
+                rateioDe.execute({chq, conta.empresa, pkemp, numsub, c.integer(2), c.date(4), valor,
+                                  numero, conta.conta, chq});
+                linha.execute({++reg, conta.conta, c.date(4), db::Decimal(0, 2), valor,
                                std::string("PAGAMENTO A FORNECEDOR"), numero, nada, nada, chq});
             }
         }
 
-        // Between the banks, and from the cash to the bank.
-        const I entreBancos = mes * 2 - 1, doCaixa = mes * 2;
-        transferencia.execute({entreBancos, I{2}, I{3}, std::string("TED")});
-        linha.execute({++reg, I{2}, db::Date{ano, mes, 20}, db::Decimal(0, 2),
-                       db::Decimal(300000, 2), std::string("TRANSFERENCIA FUNDEB"), nada,
-                       entreBancos, nada, nada});
-        linha.execute({++reg, I{3}, db::Date{ano, mes, 20}, db::Decimal(300000, 2),
-                       db::Decimal(0, 2), std::string("TRANSFERENCIA FUNDEB"), nada, entreBancos,
-                       nada, nada});
-        transferencia.execute({doCaixa, I{1}, I{2}, std::string("DEPOSITO")});
-        linha.execute({++reg, I{1}, db::Date{ano, mes, 21}, db::Decimal(0, 2),
-                       db::Decimal(15000, 2), std::string("DEPOSITO DO CAIXA"), nada, doCaixa, nada,
-                       nada});
-        linha.execute({++reg, I{2}, db::Date{ano, mes, 21}, db::Decimal(15000, 2),
-                       db::Decimal(0, 2), std::string("DEPOSITO DO CAIXA"), nada, doCaixa, nada,
-                       nada});
+        // Between the banks, and from the cash to the bank: on the 20th and 21st, and above the
+        // small demo two more of each a month for every size, spread over the month's days.
+        const int dias = db::Date::daysInMonth(ano, mes);
+        for (int vez = 0; vez < escalar(ctx.opcoes, 1, 2); ++vez) {
+            const I entreBancos = vez ? 1000000 + mes * 10000 + vez * 2 - 1 : mes * 2 - 1;
+            const I doCaixa = vez ? entreBancos + 1 : mes * 2;
+            const db::Date ted{ano, mes, vez ? 1 + vez % dias : 20};
+            const db::Date deposito{ano, mes, vez ? 1 + vez % dias : 21};
+            transferencia.execute({entreBancos, I{2}, I{3}, std::string("TED")});
+            linha.execute({++reg, I{2}, ted, db::Decimal(0, 2), db::Decimal(300000, 2),
+                           std::string("TRANSFERENCIA FUNDEB"), nada, entreBancos, nada, nada});
+            linha.execute({++reg, I{3}, ted, db::Decimal(300000, 2), db::Decimal(0, 2),
+                           std::string("TRANSFERENCIA FUNDEB"), nada, entreBancos, nada, nada});
+            transferencia.execute({doCaixa, I{1}, I{2}, std::string("DEPOSITO")});
+            linha.execute({++reg, I{1}, deposito, db::Decimal(0, 2), db::Decimal(15000, 2),
+                           std::string("DEPOSITO DO CAIXA"), nada, doCaixa, nada, nada});
+            linha.execute({++reg, I{2}, deposito, db::Decimal(15000, 2), db::Decimal(0, 2),
+                           std::string("DEPOSITO DO CAIXA"), nada, doCaixa, nada, nada});
+        }
     }
     return t;
 }

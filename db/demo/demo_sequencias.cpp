@@ -150,6 +150,12 @@ void preencherSequencias(const DemoContexto& ctx, int mesesComMovimento) {
     for (int i = 0; i < 3; ++i)
         obra.execute({std::int64_t{i + 1}, utf8ToCp1252(obras[i]), db::Date{ctx.ano, 1 + i, 10},
                       db::Date{ctx.ano, 1 + i, 15}});
+    // Above the small demo, one more work for every size, begun in the months in turn.
+    for (int k = 1; k <= obrasAlemDaPequena(ctx.opcoes); ++k) {
+        const int mes = 1 + (k - 1) % 12;
+        obra.execute({kPrimeiraObraAlem + k, utf8ToCp1252(obras[k % 3]), db::Date{ctx.ano, mes, 10},
+                      db::Date{ctx.ano, mes, 15}});
+    }
 
     tx.execute("INSERT INTO CADCONV (CONVENIO, EMPRESA, OBJETO) VALUES (1, 1, ?)",
                {utf8ToCp1252("TRANSPORTE ESCOLAR - CONVÊNIO ESTADUAL")});

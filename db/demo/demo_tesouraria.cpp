@@ -26,18 +26,22 @@ void preencherRepasses(db::Transaction& tx, const DemoContexto& ctx, int meses, 
     auto subord = tx.prepare("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (?, ?, 1)");
     auto linha = tx.prepare("INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI, NOME, "
                             "CHEQN, CHEQORD) VALUES (?, 2, 1, ?, 0, ?, ?, ?, ?)");
-    for (int mes = 1; mes <= meses; ++mes) {
-        const I chave = kChave + mes, pkemp = kEmpenho + mes;
-        const db::Decimal valor(12000000, 2);
-        const std::string doc = "TED " + std::to_string(chave);
-        transf.execute({chave, valor, doc});
-        empenho.execute({pkemp, ficha, pkemp, db::Date{ctx.ano, mes, 2}, valor, chave,
-                         utf8ToCp1252("REPASSE DO DUODÉCIMO À CÂMARA")});
-        cheque.execute({chave, chave, valor, doc});
-        subord.execute({chave, pkemp});
-        linha.execute({chave, db::Date{ctx.ano, mes, 20}, valor, utf8ToCp1252("REPASSE DUODÉCIMO"),
-                       doc, chave});
-    }
+    // Above the small demo, one more transfer a month for every size, on the same days.
+    const int porMes = escalar(ctx.opcoes, 1, 1);
+    for (int mes = 1; mes <= meses; ++mes)
+        for (int vez = 0; vez < porMes; ++vez) {
+            const I chave = vez ? kChave * 10 + mes * 1000 + vez : kChave + mes;
+            const I pkemp = vez ? kEmpenho + 1000000 + mes * 1000 + vez : kEmpenho + mes;
+            const db::Decimal valor(12000000, 2);
+            const std::string doc = "TED " + std::to_string(chave);
+            transf.execute({chave, valor, doc});
+            empenho.execute({pkemp, ficha, pkemp, db::Date{ctx.ano, mes, 2}, valor, chave,
+                             utf8ToCp1252("REPASSE DO DUODÉCIMO À CÂMARA")});
+            cheque.execute({chave, chave, valor, doc});
+            subord.execute({chave, pkemp});
+            linha.execute({chave, db::Date{ctx.ano, mes, 20}, valor,
+                           utf8ToCp1252("REPASSE DUODÉCIMO"), doc, chave});
+        }
 }
 
 // A petty expense paid from the cash every month with the ISS retained on it, the cheque

@@ -54,10 +54,19 @@ void preencherContas(db::Transaction& tx, int ano) {
     sub.execute({I{5}, s("31120105"), s("00303")});
 }
 
-// The treasurer's mandate, for the accounts' responsible and its discharge in December.
-void preencherTesoureiro(db::Transaction& tx, int ano) {
+// The treasurer's mandate, for the accounts' responsible and its discharge in December. Above
+// the small demo the chamber and the fund pay from movement accounts of their own: the same
+// treasurer answers for them.
+void preencherTesoureiro(db::Transaction& tx, const DemoContexto& ctx) {
+    const int ano = ctx.ano;
     tx.execute("UPDATE TABEMPRESA SET INIMANDATO_TESOU = ?, FIMMANDATO_TESOU = ? WHERE EMPRESA = 1",
                {std::to_string(ano - 3), std::to_string(ano)});
+    if (ctx.opcoes.tamanho > 1)
+        tx.execute("UPDATE TABEMPRESA T SET"
+                   " CPF_TESOU = (SELECT P.CPF_TESOU FROM TABEMPRESA P WHERE P.EMPRESA = 1),"
+                   " NOME_TESOU = (SELECT P.NOME_TESOU FROM TABEMPRESA P WHERE P.EMPRESA = 1),"
+                   " INIMANDATO_TESOU = ?, FIMMANDATO_TESOU = ? WHERE T.EMPRESA IN (2, 3)",
+                   {std::to_string(ano - 3), std::to_string(ano)});
 }
 
 // The bank clears every bank line two days after it is written.
@@ -99,7 +108,7 @@ void preencherTesourariaArquivos(const DemoContexto& ctx) {
     db::Transaction tx = ctx.conexao.begin();
     preencherAgencias(tx);
     preencherContas(tx, ctx.ano);
-    preencherTesoureiro(tx, ctx.ano);
+    preencherTesoureiro(tx, ctx);
     preencherCompensacoes(tx);
     preencherSaldosDeAbertura(tx, ctx.ano);
     tx.commit();
