@@ -28,26 +28,31 @@ void preencherContratos(const DemoContexto& ctx) {
         " OBJETO, VIGENI, VIGENF, REGEXE, SUBCON, TIPOCO, TIPOFORPAG, MULTA_RESCISORIA,"
         " MULTA_INADIMPLENCIA, GARANT, VALCON, NUMLIC, TCE_CODORGAOOFICIAL, DTPUBL)"
         " VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    contrato.execute({"15" + aa,
-                      n(ano),
-                      "15" + std::to_string(ano),
-                      std::string("N"),
-                      n(102),
-                      dt(ano, 3, 12),
-                      s("FORNECIMENTO DE MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS"),
-                      dt(ano, 3, 12),
-                      dt(ano, 12, 31),
-                      std::string("5"),
-                      std::string("N"),
-                      n(3),
-                      std::string("1"),
-                      nulo(),
-                      s("MULTA DE 0,5% AO DIA DE ATRASO NA ENTREGA"),
-                      std::string("CA"),
-                      reais(1550000),
-                      n(801),
-                      n(1),
-                      dt(ano, 3, 15)});
+    // A supply contract of the February auction, signed on the 12th of its month.
+    const auto contratoDeFornecimento = [&](const std::string& codigo, const std::string& numero,
+                                            int mes) {
+        contrato.execute({codigo,
+                          n(ano),
+                          numero,
+                          std::string("N"),
+                          n(102),
+                          dt(ano, mes, 12),
+                          s("FORNECIMENTO DE MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS"),
+                          dt(ano, mes, 12),
+                          dt(ano, 12, 31),
+                          std::string("5"),
+                          std::string("N"),
+                          n(3),
+                          std::string("1"),
+                          nulo(),
+                          s("MULTA DE 0,5% AO DIA DE ATRASO NA ENTREGA"),
+                          std::string("CA"),
+                          reais(1550000),
+                          n(801),
+                          n(1),
+                          dt(ano, mes, 15)});
+    };
+    contratoDeFornecimento("15" + aa, "15" + std::to_string(ano), 3);
     contrato.execute({"22" + aa,
                       n(ano),
                       "22" + std::to_string(ano),
@@ -106,26 +111,7 @@ void preencherContratos(const DemoContexto& ctx) {
     for (int k = 1; k <= escalar(ctx.opcoes, 0, 3); ++k) {
         const std::string codigo = std::to_string(100 + k) + aa;
         const int mes = 3 + (k - 1) % 10;
-        contrato.execute({codigo,
-                          n(ano),
-                          std::to_string(100 + k) + std::to_string(ano),
-                          std::string("N"),
-                          n(102),
-                          dt(ano, mes, 12),
-                          s("FORNECIMENTO DE MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS"),
-                          dt(ano, mes, 12),
-                          dt(ano, 12, 31),
-                          std::string("5"),
-                          std::string("N"),
-                          n(3),
-                          std::string("1"),
-                          nulo(),
-                          s("MULTA DE 0,5% AO DIA DE ATRASO NA ENTREGA"),
-                          std::string("CA"),
-                          reais(1550000),
-                          n(801),
-                          n(1),
-                          dt(ano, mes, 15)});
+        contratoDeFornecimento(codigo, std::to_string(100 + k) + std::to_string(ano), mes);
         dotacao.execute({codigo, n(8001), std::string("3.3.90.30.16.00"), reais(1550000)});
     }
 
