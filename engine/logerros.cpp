@@ -138,6 +138,21 @@ char* digitos(char* fim, long long valor, int largura) {
     return p;
 }
 
+// "<primeiro><sep><segundo><sep><terceiro>" at the start of 'destino' (16 bytes), the first
+// group at least 'largura' digits, the others two; its length.
+qsizetype tresGrupos(char (&destino)[16], int primeiro, int largura, int segundo, int terceiro,
+                     char sep) {
+    char* fim = destino + sizeof destino;
+    char* p = digitos(fim, terceiro, 2);
+    *--p = sep;
+    p = digitos(p, segundo, 2);
+    *--p = sep;
+    p = digitos(p, primeiro, largura);
+    const qsizetype tamanho = fim - p;
+    std::memmove(destino, p, static_cast<std::size_t>(tamanho));
+    return tamanho;
+}
+
 // "yyyy-MM-dd" and "HH:mm:ss"; empty for a date or time that has none. Consecutive findings
 // share their second: the last one's text is kept.
 class DataHora {
@@ -147,16 +162,8 @@ public:
             data_ = d;
             dataFeita_ = true;
             tamanhoData_ = 0;
-            if (d.isValid() && d.year() >= 0 && d.year() <= 9999) {
-                char* fim = textoData_ + sizeof textoData_;
-                char* p = digitos(fim, d.day(), 2);
-                *--p = '-';
-                p = digitos(p, d.month(), 2);
-                *--p = '-';
-                p = digitos(p, d.year(), 4);
-                tamanhoData_ = fim - p;
-                std::memmove(textoData_, p, static_cast<std::size_t>(tamanhoData_));
-            }
+            if (d.isValid() && d.year() >= 0 && d.year() <= 9999)
+                tamanhoData_ = tresGrupos(textoData_, d.year(), 4, d.month(), d.day(), '-');
         }
         return QLatin1StringView(textoData_, tamanhoData_);
     }
@@ -165,16 +172,8 @@ public:
             hora_ = h;
             horaFeita_ = true;
             tamanhoHora_ = 0;
-            if (h.isValid()) {
-                char* fim = textoHora_ + sizeof textoHora_;
-                char* p = digitos(fim, h.second(), 2);
-                *--p = ':';
-                p = digitos(p, h.minute(), 2);
-                *--p = ':';
-                p = digitos(p, h.hour(), 2);
-                tamanhoHora_ = fim - p;
-                std::memmove(textoHora_, p, static_cast<std::size_t>(tamanhoHora_));
-            }
+            if (h.isValid())
+                tamanhoHora_ = tresGrupos(textoHora_, h.hour(), 2, h.minute(), h.second(), ':');
         }
         return QLatin1StringView(textoHora_, tamanhoHora_);
     }
