@@ -4,7 +4,7 @@
 // memory of the generating process. The year is generated here, never kept.
 
 #include "bench/bench_comum.h"
-#include "bench/consulta_literal.h"
+#include "bench/rodada_arquivo.h"
 #include "db/suitedatabase.h"
 #include "engine/layout.h"
 #include "engine/tdmgerar.h"
@@ -60,46 +60,18 @@ int main(int argc, char** argv) {
     }
 
     const engine::ContextoRemessa contexto{"0009101", 1, 3, catalogo::TipoRemessa::Mensal, 1, 2024};
-    bench::Quiet quiet;
-    SilentProgress progress;
     for (const char* layout : {"DiarioContabilidade", "MovimentoContabilMensal"}) {
-        const std::string script = (dir / "q.sql").string();
-        if (std::FILE* f = std::fopen(script.c_str(), "w")) {
-            std::fprintf(
-                f, "SET HEADING OFF;\n%s;\n",
-                bench::consultaLiteral(*engine::layoutsDoPrograma().encontrar(layout), contexto)
-                    .c_str());
-            std::fclose(f);
-        }
+        const std::string script =
+            bench::scriptIsql(dir, *engine::layoutsDoPrograma().encontrar(layout), contexto);
         for (int round = 1; round <= 3; ++round) {
-            engine::Sessao s;
-            s.conexao = db::Connection::attach(p);
-            std::shared_ptr<db::Connection> pcasp;
-            s.conexaoPcasp = [&]() -> db::Connection& {
-                if (!pcasp) pcasp = db::Connection::attach(pp);
-                return *pcasp;
-            };
-            s.exercicio = "2024";
-            s.pastaDados = QString::fromStdString((dir / "dados").string());
-            engine::TDmGerar g(s, progress, quiet);
-            g.definirPasta(QString::fromStdString((dir / "saida").string()));
-            g.definirContexto(contexto.entidade, contexto.empresa, contexto.mes, contexto.tipo,
-                              contexto.tipoEntidade);
-            g.selecionar({layout});
-            const auto t0 = Clock::now();
-            g.executar();
-            const double ours = seconds(t0);
-            s.conexao->close();
-            if (pcasp) pcasp->close();
-            const auto& r = g.CdsArquivos().front();
-
+            const auto r = bench::gerarUmaVez(p, dir, contexto, layout, &pp);
             const double isql = bench::segundosIsql(script, file);
             engine::LogErros log;
-            log.carregar(s.pastaDados + "/ERROLOG_CON.XML");
+            log.carregar(QString::fromStdString((dir / "dados" / "ERROLOG_CON.XML").string()));
             std::printf("%s rodada %d: %lld linhas (%s, achados %zu) em %.3f s; isql-fb %.3f s; "
                         "razão %.2f\n",
-                        layout, round, r.LINHAS, r.TAMANHO.toUtf8().constData(),
-                        log.linhas().size(), ours, isql, ours / isql);
+                        layout, round, r.linhas, r.tamanho.toUtf8().constData(),
+                        log.linhas().size(), r.segundos, isql, r.segundos / isql);
         }
     }
     std::printf("Memória máxima do processo gerador: %.1f MB\n", bench::memoriaMaximaMb());

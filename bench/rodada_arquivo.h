@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace kavro::bench {
@@ -33,13 +34,21 @@ struct ArquivoGerado {
     QString tamanho;
 };
 
-// The file generated once into "<dir>/saida" on a connection of its own, closed afterwards.
+// The file generated once into "<dir>/saida" on a connection of its own, closed afterwards;
+// the accounting plan's database, when given, is opened only if the file reads it.
 inline ArquivoGerado gerarUmaVez(const db::ConnectParams& p, const std::filesystem::path& dir,
-                                 const engine::ContextoRemessa& contexto, const char* layout) {
+                                 const engine::ContextoRemessa& contexto, const char* layout,
+                                 const db::ConnectParams* planoContas = nullptr) {
     Quiet quiet;
     SilentProgress progress;
     engine::Sessao s;
     s.conexao = db::Connection::attach(p);
+    std::shared_ptr<db::Connection> pcasp;
+    if (planoContas)
+        s.conexaoPcasp = [&]() -> db::Connection& {
+            if (!pcasp) pcasp = db::Connection::attach(*planoContas);
+            return *pcasp;
+        };
     s.exercicio = "2024";
     s.pastaDados = QString::fromStdString((dir / "dados").string());
     engine::TDmGerar g(s, progress, quiet);
@@ -52,6 +61,7 @@ inline ArquivoGerado gerarUmaVez(const db::ConnectParams& p, const std::filesyst
     ArquivoGerado r;
     r.segundos = seconds(t0);
     s.conexao->close();
+    if (pcasp) pcasp->close();
     const auto& a = g.CdsArquivos().front();
     r.linhas = a.LINHAS;
     r.tamanho = a.TAMANHO;
