@@ -100,13 +100,16 @@ void preencherTiposDocFinanceiro(const DemoContexto& ctx) {
                                                          {"15", "Outros"}};
     for (const auto& [codigo, descricao] : tipos)
         tipo.execute({std::string(codigo), utf8ToCp1252(descricao)});
-    tx.execute("UPDATE TRANSFERENCIA T SET DTLAN = (SELECT MIN(O.DTLAN) FROM ORDCAI O WHERE "
+    // "+ 0": the earliest date is taken from the transfer's or the cheque's own lines; walking
+    // the whole date index in order for each of them made the demo quadratic in its size.
+    tx.execute("UPDATE TRANSFERENCIA T SET DTLAN = (SELECT MIN(O.DTLAN + 0) FROM ORDCAI O WHERE "
                "O.NTRANSF = T.NTRANSF), VALOR = (SELECT MAX(O.DEBIT + O.CREDI) FROM ORDCAI O "
                "WHERE O.NTRANSF = T.NTRANSF), TIPO = 'T', NOME = ?",
                {utf8ToCp1252("TRANSFERÊNCIA ENTRE CONTAS")});
-    tx.execute("UPDATE CHEQORD Q SET DTLAN = (SELECT MIN(O.DTLAN) FROM ORDCAI O WHERE O.CHEQORD "
-               "= Q.CHEQORD), CONTA = (SELECT MIN(O.CONTA) FROM ORDCAI O WHERE O.CHEQORD = "
-               "Q.CHEQORD), COMP = 'S'");
+    tx.execute(
+        "UPDATE CHEQORD Q SET DTLAN = (SELECT MIN(O.DTLAN + 0) FROM ORDCAI O WHERE O.CHEQORD "
+        "= Q.CHEQORD), CONTA = (SELECT MIN(O.CONTA) FROM ORDCAI O WHERE O.CHEQORD = "
+        "Q.CHEQORD), COMP = 'S'");
     tx.execute("UPDATE RECEIT SET DTREC = DTLAN");
     tx.commit();
 }

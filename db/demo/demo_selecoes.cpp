@@ -92,7 +92,7 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
     auto subordEstorno = tx.prepare("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (?, ?, 2)");
     auto subordParcela = tx.prepare("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (?, ?, ?)");
     auto parcelaDe =
-        tx.prepare("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PRODU) VALUES (?, ?, 1, ?)");
+        tx.prepare("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PRODU) VALUES (?, ?, ?, ?)");
     auto rateioDe = tx.prepare("INSERT INTO RATEIO_PAGAMENTO (ID, EMPRESA, PKEMP, NUMSUB, NEMPG, "
                                "DTLAN, VALOR, CHEQN, CONTA, CONTAD, CHEQORDR) VALUES (?, ?, ?, ?, "
                                "?, ?, ?, ?, ?, 1, ?)");
@@ -157,7 +157,8 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
             pagosDoMes.push_back(pkemp);
             cheque.execute({chq, chq, valor, "CH " + std::to_string(chq)});
             subordParcela.execute({chq, pkemp, I{1}});
-            parcelaDe.execute({pkemp, I{1}, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
+            parcelaDe.execute(
+                {pkemp, I{1}, I{1}, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
             rateioDe.execute({1000 + chq, I{1}, pkemp, I{1}, c.integer(1),
                               db::Date{ano, mes, 12 + pagos}, valor, "CH " + std::to_string(chq),
                               I{2}, chq});
@@ -168,12 +169,15 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
 
         // Above the small demo, the month's other settlements are paid by cheque on their own
         // day from their entity's movement account, the city hall's first: about 40 payments a
-        // month for every size, nearly every settlement of a large municipality.
+        // month for every size, nearly every settlement of a large municipality. The month's
+        // settlements are read by their date ("+ 0" keeps the commitment from driving the join,
+        // which rebuilt the month's date bitmap for every commitment); each parcel pays the
+        // settlement it was read with.
         I restantes = escalar(ctx.opcoes, 0, 40), k = 0;
         for (const ContaDePagamento& conta : contas) {
             if (restantes == 0) break;
             for (auto c = tx.query("SELECT FIRST ? L.PKEMP, L.NUMSUB, D.NEMPG, L.VADEM, L.DATAE "
-                                   "FROM VIEWLIQ L JOIN DESPES D ON D.PKEMP = L.PKEMP WHERE "
+                                   "FROM VIEWLIQ L JOIN DESPES D ON D.PKEMP = L.PKEMP + 0 WHERE "
                                    "D.EMPRESA = ? AND L.VADEM > 0 AND L.DATAE BETWEEN ? AND ? "
                                    "ORDER BY L.PKEMP, L.NUMSUB",
                                    {restantes + 3, conta.empresa, db::Date{ano, mes, 1},
@@ -190,7 +194,7 @@ Tesouraria preencherTesouraria(db::Transaction& tx, const DemoContexto& ctx, int
                 cheque.execute({chq, chq, valor, numero});
                 subordParcela.execute({chq, pkemp, numsub});
                 parcelaDe.execute(
-                    {pkemp, numsub, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
+                    {pkemp, numsub, numsub, utf8ToCp1252("AQUISIÇÃO DE MATERIAL DE CONSUMO")});
                 rateioDe.execute({chq, conta.empresa, pkemp, numsub, c.integer(2), c.date(4), valor,
                                   numero, conta.conta, chq});
                 linha.execute({++reg, conta.conta, c.date(4), db::Decimal(0, 2), valor,

@@ -73,4 +73,30 @@ TEST(DemoPorTamanho, CadaFamiliaCresceComOTamanhoAteAsContagensDeUmMunicipioGran
     }
 }
 
+// Above the small demo nearly every settlement is paid: each payment parcel names the
+// settlement it pays, so no settlement is paid twice and none is named that does not exist.
+TEST(DemoPorTamanho, CadaParcelaPagaALiquidacaoQueNomeia) {
+    test::TestDatabase base;
+    auto c = base.connection();
+    demo::DemoOptions o;
+    o.tamanho = 3;
+    demo::preencherBaseDoExercicio({*c, o, o.ano});
+    const auto contar = [&](const char* sql) {
+        std::int64_t n = -1;
+        for (auto q = c->query(sql); q.next();)
+            n = q.integer(0);
+        return n;
+    };
+    EXPECT_GT(contar("SELECT COUNT(*) FROM DESSUB WHERE NUMSUBA IS NULL AND NUMLIQ > 1"), 0)
+        << "nenhuma segunda liquidação paga";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM (SELECT PKEMP, NUMLIQ FROM DESSUB WHERE NUMSUBA IS "
+                     "NULL AND NUMLIQ IS NOT NULL GROUP BY PKEMP, NUMLIQ HAVING COUNT(*) > 1)"),
+              0)
+        << "liquidações pagas duas vezes";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM DESSUB S WHERE S.NUMLIQ IS NOT NULL AND NOT EXISTS "
+                     "(SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ)"),
+              0)
+        << "parcelas de liquidações que não existem";
+}
+
 } // namespace
