@@ -27,7 +27,10 @@ const std::vector<IndiceNecessario>& indicesNecessarios() {
         {"PR_MOVIMENTODIARIOBANCO", {"IDPESSOA", "ANO", "MES"}, "movimentos bancários do mês"},
         {"PR_MOVIMENTODIARIOBANCO", {"ORDCAIREG"}, "movimento bancário de um lançamento"},
         {"PR_MOVIMENTODIARIOBANCOEST", {"ORDCAIREG"}, "estorno bancário de um lançamento"},
+        {"PR_MOVIMENTODIARIOBANCO", {"PKEMP", "NUMSUB"}, "movimento bancário de uma parcela"},
         {"PR_MOVIMENTODIARIOCAIXA", {"IDPESSOA", "ANO", "MES"}, "movimentos de caixa do mês"},
+        {"PR_MOVIMENTODIARIOCAIXA", {"PKEMP", "NUMSUB"}, "movimento de caixa de uma parcela"},
+        {"PR_VIEWLIQ_QUANT", {"PKEMP", "NUMSUB"}, "quantidades de uma liquidação"},
     };
     return indices;
 }

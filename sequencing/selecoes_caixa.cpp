@@ -154,7 +154,10 @@ constexpr std::string_view kCaixa =
 #undef DEPOIS
 
 // A returned cheque of a cash account: the origin is the entity's cash movement of the
-// parcel reversed (the first, when the parcel had several); none, no row.
+// parcel reversed (the first, when the parcel had several); none, no row. The origin is
+// joined as an outer join and then required: joined as an inner one, the entity's whole
+// cash movement drove the query and the month's lines were read again for each of its rows.
+// The parcel's first movement is found by the parcel's index alone (see the payments).
 constexpr std::string_view kCaixaEstorno =
     "SELECT * FROM (SELECT CAST(:ENTIDADE AS VARCHAR(7)) AS IDPESSOA, CAST(:EXERCICIO AS "
     "VARCHAR(4)) AS ANO, M.CODIGO AS CODORIG, M.ANO AS ANOORIG, O.DTLAN, " TES_CREDITO_NORMALIZADO
@@ -164,10 +167,11 @@ constexpr std::string_view kCaixaEstorno =
     "INNER JOIN CHEQORD CQ ON CQ.CHEQORD = O.CHEQORD INNER JOIN SUBORD SO ON SO.ORDPG = CQ.ORDPG "
     "INNER JOIN DESPES E ON E.PKEMP = SO.PKEMP INNER JOIN DESDIS D ON D.FICHA = E.FICHA "
     "INNER JOIN DESSUB P ON P.PKEMP = SO.PKEMP AND P.NUMSUB = SO.NUMSUB "
-    "INNER JOIN PR_MOVIMENTODIARIOCAIXA M ON M.IDPESSOA = :ENTIDADE AND M.CODIGO = (SELECT "
-    "MIN(M2.CODIGO) FROM PR_MOVIMENTODIARIOCAIXA M2 WHERE M2.IDPESSOA = :ENTIDADE AND M2.PKEMP = "
+    "LEFT JOIN PR_MOVIMENTODIARIOCAIXA M ON M.IDPESSOA = :ENTIDADE AND M.CODIGO = (SELECT "
+    "MIN(M2.CODIGO) FROM PR_MOVIMENTODIARIOCAIXA M2 WHERE M2.IDPESSOA + 0 = :ENTIDADE AND M2.PKEMP "
+    "= "
     "P.PKEMP AND M2.NUMSUB = P.NUMSUBA) "
-    "WHERE " TES_DO_MES "AND " TES_CAIXA(
+    "WHERE M.CODIGO IS NOT NULL AND " TES_DO_MES "AND " TES_CAIXA(
         "T") " AND " TES_SEM_SALDO
              " AND CQ.VALOR < 0 AND E.TRANSFENTIDADE IS NULL AND " TES_SEM_DESCONTO
              " AND " TES_NAO_DEPOSITO(

@@ -24,13 +24,16 @@ namespace {
     "R.VALOR > 0 AND " DO_MES " AND " ORCAMENTARIO_OU_RESTO " "
 #define DESCONTO "COALESCE(R.CHEQN, '') LIKE '%DESCON%'"
 // The movement of the parcel that paid the row: a cash one when the row's sub-account is.
+// Read by the parcel's index alone ("+ 0" on the entity): the entity's month index, whose
+// statistics stay those of the empty table it was created on, was otherwise chosen or
+// combined in, and every payment read all the entity's movements of the year.
 #define MOVIMENTO(QUAL)                                                                            \
     "COALESCE(CASE WHEN " TES_CAIXA("T") " THEN (SELECT MIN(X.CODIGO) FROM "                       \
                                          "PR_MOVIMENTODIARIOCAIXA X WHERE " QUAL                   \
                                          ") ELSE (SELECT MIN(X.CODIGO) FROM "                      \
                                          "PR_MOVIMENTODIARIOBANCO X WHERE " QUAL ") END, 0)"
 #define DA_PARCELA                                                                                 \
-    "X.IDPESSOA = :ENTIDADE AND X.PKEMP = R.PKEMP AND X.NUMSUB = R.NUMSUB AND X.TIPOOPER IN "      \
+    "X.IDPESSOA + 0 = :ENTIDADE AND X.PKEMP = R.PKEMP AND X.NUMSUB = R.NUMSUB AND X.TIPOOPER IN "  \
     "('3', '6') AND "
 #define CAIXA_OU_BANCO "CASE WHEN " TES_CAIXA("T") " THEN '1' ELSE '2' END"
 // The accountant of the entity's first row, digits only.
@@ -85,9 +88,9 @@ constexpr std::string_view kPagamentos =
 
 constexpr std::string_view kPagamentosEstorno =
     // A reversed parcel: the payment of the parcel it reverses (of the retention, for a
-    // returned retention).
+    // returned retention), read by the parcel's index alone.
     CABECA
-    "(SELECT MIN(G.CODIGO) FROM PR_PAGAMENTOS G WHERE G.IDPESSOA = :ENTIDADE AND G.PKEMP "
+    "(SELECT MIN(G.CODIGO) FROM PR_PAGAMENTOS G WHERE G.IDPESSOA + 0 = :ENTIDADE AND G.PKEMP "
     "= R.PKEMP AND G.NUMSUB = P.NUMSUBA AND G.FICHADESCO = CASE WHEN " RETIDO
     " THEN R.FICHAREC ELSE 0 END) AS CODPAG, CAST(CASE WHEN " TES_DEPOSITO(
         "RD") " THEN '3' ELSE " CAIXA_OU_BANCO " END AS VARCHAR(1)) AS TIPOOPER, R.DTLAN, "
