@@ -20,6 +20,7 @@ const std::vector<IndiceNecessario>& indicesNecessarios() {
         {"VIEWLIQ_DOCFISCAL", {"PKEMP", "NUMSUB"}, "documentos fiscais de uma liquidação"},
         {"NOTA", {"PKEMP", "NUMSUB"}, "notas de uma liquidação"},
         {"PR_PAGAMENTOS", {"PKEMP", "NUMSUB"}, "pagamentos de uma liquidação"},
+        {"RATEIO_PAGAMENTO", {"PKEMP", "NUMSUB"}, "pagamentos de uma parcela"},
         {"ORDCAI", {"DTLAN"}, "movimentos de tesouraria do mês"},
         {"RECEIT", {"DTLAN"}, "arrecadações do mês"},
         {"CONDIA_TCE", {"DATAE"}, "lançamentos contábeis do mês"},

@@ -175,8 +175,9 @@ std::string tabelaDo(const Fluxo& f, const std::map<std::string, std::string>& t
 } // namespace
 
 std::vector<std::string> problemas(std::string_view plano,
-                                   const std::map<std::string, std::string>& tabelas) {
-    std::vector<std::string> achados;
+                                   const std::map<std::string, std::string>& tabelas,
+                                   bool subconsultasPorLinha) {
+    std::vector<std::string_view> linhas;
     std::size_t ini = 0;
     while (ini < plano.size()) {
         std::size_t fim = plano.find('\n', ini);
@@ -185,20 +186,27 @@ std::vector<std::string> problemas(std::string_view plano,
         ini = fim + 1;
         while (!linha.empty() && (linha.back() == '\r' || linha.back() == ' '))
             linha.remove_suffix(1);
-        if (linha.find_first_not_of(' ') == std::string_view::npos) continue;
+        if (linha.find_first_not_of(' ') != std::string_view::npos) linhas.push_back(linha);
+    }
+    std::vector<std::string> achados;
+    for (std::size_t n = 0; n < linhas.size(); ++n) {
         std::vector<Fluxo> fluxos;
         try {
-            Leitor(linha, fluxos).plano();
+            Leitor(linhas[n], fluxos).plano();
         } catch (const std::invalid_argument&) {
-            achados.push_back("plano que a análise não sabe ler: " + std::string(linha));
+            achados.push_back("plano que a análise não sabe ler: " + std::string(linhas[n]));
             continue;
         }
+        // The server lists the subqueries' plans before the statement's own.
+        const bool subconsulta = subconsultasPorLinha && n + 1 < linhas.size();
+        const char* onde = subconsulta ? " a cada linha da consulta (subconsulta)"
+                                       : " a cada linha de fora da junção";
         for (const Fluxo& f : fluxos) {
-            if (!f.interno) continue;
+            if (!f.interno && !subconsulta) continue;
             const std::string tabela = tabelaDo(f, tabelas);
             if (f.acesso == "NATURAL" && tabelaGrande(tabela))
-                achados.push_back(f.nome + " (" + tabela +
-                                  ") é lida inteira a cada linha de fora da junção (NATURAL)");
+                achados.push_back(f.nome + " (" + tabela + ") é lida inteira" + onde +
+                                  " (NATURAL)");
             std::vector<std::string> distintos = f.indices;
             std::sort(distintos.begin(), distintos.end());
             distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
@@ -206,8 +214,7 @@ std::vector<std::string> problemas(std::string_view plano,
                 std::string nomes;
                 for (const auto& i : f.indices)
                     nomes += (nomes.empty() ? "" : ", ") + i;
-                achados.push_back(f.nome + " (" + tabela + ") combina os índices " + nomes +
-                                  " a cada linha de fora da junção");
+                achados.push_back(f.nome + " (" + tabela + ") combina os índices " + nomes + onde);
             }
         }
     }

@@ -24,8 +24,11 @@ std::map<std::string, std::string> tabelasDosFluxos(std::string_view planoDetalh
 // One sentence per finding, in Portuguese, naming the stream and what it does. The plan is the
 // server's legacy text ("PLAN JOIN (D NATURAL, L INDEX (A, B))"), one line per query block;
 // a stream missing from 'tabelas' is taken to be named after its table. A text the reader
-// cannot follow is itself a finding.
+// cannot follow is itself a finding. With 'subconsultasPorLinha' the subqueries' plans (every
+// line before the statement's own) are taken as run for every row, as a correlated subquery
+// is: a large table scanned or indexes combined there is a finding too.
 std::vector<std::string> problemas(std::string_view plano,
-                                   const std::map<std::string, std::string>& tabelas = {});
+                                   const std::map<std::string, std::string>& tabelas = {},
+                                   bool subconsultasPorLinha = false);
 
 } // namespace kavro::engine::plano

@@ -118,6 +118,19 @@ std::string daSelecao(std::string_view colunas) {
 
 } // namespace
 
+std::string insercao(const RotinaMaterializada& r) {
+    const bool numerada = !r.numero.empty();
+    std::string insert = "INSERT INTO " + std::string(r.destino) + " (";
+    if (numerada) insert += std::string(r.numero) + ", ";
+    insert += std::string(r.colunas) + ") SELECT ";
+    if (numerada)
+        insert +=
+            "CAST(? AS INTEGER) + ROW_NUMBER() OVER (ORDER BY " + std::string(r.ordem) + ") - 1, ";
+    insert += daSelecao(r.colunas) + " FROM (" + std::string(r.selecao) + ") S";
+    if (!numerada) insert += " ORDER BY " + std::string(r.ordem);
+    return insert;
+}
+
 ResultadoMaterializa materializar(const RotinaMaterializada& r, const ContextoMaterializa& ctx) {
     ProgressoRotina progresso(ctx.rotina.progresso, r.titulo);
     ResultadoMaterializa res;
@@ -158,15 +171,7 @@ ResultadoMaterializa materializar(const RotinaMaterializada& r, const ContextoMa
     }
     res.inicio = numerada ? n : 0;
 
-    std::string insert = "INSERT INTO " + std::string(r.destino) + " (";
-    if (numerada) insert += std::string(r.numero) + ", ";
-    insert += std::string(r.colunas) + ") SELECT ";
-    if (numerada)
-        insert +=
-            "CAST(? AS INTEGER) + ROW_NUMBER() OVER (ORDER BY " + std::string(r.ordem) + ") - 1, ";
-    insert += daSelecao(r.colunas) + " FROM (" + std::string(r.selecao) + ") S";
-    if (!numerada) insert += " ORDER BY " + std::string(r.ordem);
-    Sql s = compilar(insert, ctx);
+    Sql s = compilar(insercao(r), ctx);
     if (numerada) s.valores.insert(s.valores.begin(), n);
     res.linhas = static_cast<std::int64_t>(tx.execute(s.texto, s.valores));
     (*progresso).total(res.linhas);

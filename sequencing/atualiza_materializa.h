@@ -73,6 +73,10 @@ struct ResultadoMaterializa : ResultadoRotina {
     QStringList avisos;  // the findings of the stored rows, one message each
 };
 
+// The INSERT ... SELECT that a routine runs, with the run's values still named (":ENTIDADE",
+// ...); a numbered routine's start number is its first parameter ("?").
+std::string insercao(const RotinaMaterializada& rotina);
+
 // Runs one materialising routine; database failures propagate after the rollback.
 ResultadoMaterializa materializar(const RotinaMaterializada& rotina,
                                   const ContextoMaterializa& ctx);

@@ -34,6 +34,8 @@ const std::vector<RotinaMaterializada>& selecoesLiquidacao();
 // Nothing when no materialising routine has that name. The journal answers its monthly
 // declaration; `diario` gives the one of each remittance kind.
 const RotinaMaterializada* rotinaMaterializada(std::string_view nome);
+// Every materialising routine of every family.
+const std::vector<const RotinaMaterializada*>& rotinasMaterializadas();
 
 enum class TipoDiario { Mensal, Abertura, Encerramento };
 const RotinaMaterializada& diario(TipoDiario tipo);

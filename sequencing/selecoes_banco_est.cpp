@@ -17,9 +17,10 @@ namespace {
     "VARCHAR(250)) AS MOTIVO, P.PKEMP, P.NUMSUB, " CHEQORD " AS CHEQORD, O.REG AS ORDCAIREG, "     \
     "M.ORDCAIREG AS ORDCAIREG_ORIG "
 #define FILTRO "WHERE " TES_DO_MES "AND " TES_BANCO("T") " AND " TES_SEM_SALDO " "
-// The origin: the entity's movement of the parcel that the reversal parcel P reverses.
+// The origin: the entity's movement of the parcel that the reversal parcel P reverses, found
+// by the parcel's index alone.
 #define ORIGEM(JUNCAO, DESCONTO)                                                                   \
-    JUNCAO " PR_MOVIMENTODIARIOBANCO M ON M.IDPESSOA = :ENTIDADE AND M.PKEMP = P.PKEMP AND "       \
+    JUNCAO " PR_MOVIMENTODIARIOBANCO M ON M.IDPESSOA + 0 = :ENTIDADE AND M.PKEMP = P.PKEMP AND "   \
            "M.NUMSUB = P.NUMSUBA AND M.DESCONTO = '" DESCONTO "' "
 
 // The amount normalisations leave two columns unnamed: the derived tables name them all.

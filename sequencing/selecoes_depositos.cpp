@@ -68,9 +68,9 @@ constexpr std::string_view kRealizavel =
 // The movement of the receipt order that brought a revenue line in.
 #define NUMERO_DA_ORDEM                                                                            \
     "COALESCE((SELECT MIN(X2.CODIGO) FROM ORDCAI O2 INNER JOIN PR_MOVIMENTODIARIOCAIXA X2 ON "     \
-    "X2.ORDCAIREG = O2.REG AND X2.IDPESSOA = :ENTIDADE WHERE O2.ORDCRE = RC.ORDCRE), (SELECT "     \
+    "X2.ORDCAIREG = O2.REG AND X2.IDPESSOA + 0 = :ENTIDADE WHERE O2.ORDCRE = RC.ORDCRE), (SELECT " \
     "MIN(X2.CODIGO) FROM ORDCAI O2 INNER JOIN PR_MOVIMENTODIARIOBANCO X2 ON X2.ORDCAIREG = "       \
-    "O2.REG AND X2.IDPESSOA = :ENTIDADE WHERE O2.ORDCRE = RC.ORDCRE), 0)"
+    "O2.REG AND X2.IDPESSOA + 0 = :ENTIDADE WHERE O2.ORDCRE = RC.ORDCRE), 0)"
 // Revenue lines RC of the month on the entity's deposit allocations RD.
 #define RECEITAS_DE_DEPOSITO(SINAL)                                                                \
     "FROM RECEIT RC INNER JOIN RECDIS RD ON RD.FICHA = RC.FICHA INNER JOIN TABEMPRESA Z ON "       \

@@ -32,8 +32,8 @@ namespace {
 // The cash or bank movement number of the treasury line.
 #define NUMERO_CAIXA_BANCO                                                                         \
     "COALESCE(CASE WHEN G.CAIXA = 1 THEN (SELECT MIN(X.CODIGO) FROM PR_MOVIMENTODIARIOCAIXA X "    \
-    "WHERE X.ORDCAIREG = G.REG AND X.IDPESSOA = :ENTIDADE) ELSE (SELECT MIN(X.CODIGO) FROM "       \
-    "PR_MOVIMENTODIARIOBANCO X WHERE X.ORDCAIREG = G.REG AND X.IDPESSOA = :ENTIDADE) END, 0)"
+    "WHERE X.ORDCAIREG = G.REG AND X.IDPESSOA + 0 = :ENTIDADE) ELSE (SELECT MIN(X.CODIGO) FROM "   \
+    "PR_MOVIMENTODIARIOBANCO X WHERE X.ORDCAIREG = G.REG AND X.IDPESSOA + 0 = :ENTIDADE) END, 0)"
 #define CABECA                                                                                     \
     "SELECT CAST(:ENTIDADE AS VARCHAR(7)) AS IDPESSOA, CAST(:EXERCICIO AS VARCHAR(4)) AS ANO, "    \
     "CAST(:MES AS VARCHAR(2)) AS MES, "

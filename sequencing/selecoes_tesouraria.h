@@ -37,11 +37,15 @@
     "CAST(CASE WHEN O.DEBIT < 0 THEN 0 ELSE O.DEBIT END AS NUMERIC(18,2)), "                       \
     "CAST(CASE WHEN O.DEBIT < 0 THEN O.CREDI - O.DEBIT ELSE O.CREDI END AS NUMERIC(18,2))"
 // The cash or bank movement number of the line REG whose sub-account is T: the cash
-// movement for a cash line, the bank movement otherwise, 0 when the line has none.
+// movement for a cash line, the bank movement otherwise, 0 when the line has none. A lookup of
+// one row by its key names the entity as "IDPESSOA + 0", here and in every selection: the
+// entity's month index, its statistics those of the empty table it was built on, would
+// otherwise be combined in and read the entity's whole year for every row.
 #define TES_NUMERO_CAIXA_BANCO(CAIXA, REG)                                                         \
     "COALESCE(CASE WHEN " CAIXA " THEN (SELECT MIN(MV.CODIGO) FROM PR_MOVIMENTODIARIOCAIXA MV "    \
-    "WHERE MV.ORDCAIREG = " REG " AND MV.IDPESSOA = :ENTIDADE) ELSE (SELECT MIN(MV.CODIGO) FROM "  \
-    "PR_MOVIMENTODIARIOBANCO MV WHERE MV.ORDCAIREG = " REG " AND MV.IDPESSOA = :ENTIDADE) END, 0)"
+    "WHERE MV.ORDCAIREG = " REG " AND MV.IDPESSOA + 0 = :ENTIDADE) ELSE (SELECT MIN(MV.CODIGO) "   \
+    "FROM PR_MOVIMENTODIARIOBANCO MV WHERE MV.ORDCAIREG = " REG " AND MV.IDPESSOA + 0 = "          \
+    ":ENTIDADE) END, 0)"
 // A supplier's document (digits only, "0" without a supplier) and its type, from the
 // supplier F.
 #define TES_DOC_FORNECEDOR                                                                         \

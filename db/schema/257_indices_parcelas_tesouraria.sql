@@ -8,3 +8,6 @@ CREATE INDEX IDX_PR_MOVCAIXA_PARCELA ON PR_MOVIMENTODIARIOCAIXA (PKEMP, NUMSUB);
 -- The settled quantities of a settlement: a reversal's items find the rows of the settlement
 -- they reverse.
 CREATE INDEX IDX_PR_VIEWLIQ_QUANT_LIQ ON PR_VIEWLIQ_QUANT (PKEMP, NUMSUB);
+
+-- A parcel's payment split rows: the debt's movements find the payment of their parcel.
+CREATE INDEX IDX_RATEIO_PAGAMENTO_PARCELA ON RATEIO_PAGAMENTO (PKEMP, NUMSUB);

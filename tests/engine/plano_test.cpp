@@ -62,6 +62,27 @@ TEST(Plano, NamesLoopsOverLargeTablesAndCombinedIndexesOnTheInnerSide) {
     }
 }
 
+// The updater's statements: a subquery's plan (each line before the statement's own) runs for
+// every row, as a correlated one does.
+TEST(Plano, SubqueriesRunForEveryRowWhenAsked) {
+    const std::map<std::string, std::string> tabelas = {
+        {"X", "PR_MOVIMENTODIARIOBANCO"}, {"Y", "TABEMPRESA"}, {"O", "ORDCAI"}};
+    const std::string plano = "PLAN (X INDEX (IDX_PR_MOVBANCO_PARCELA, IDX_PR_MOVBANCO_MES))\n"
+                              "PLAN (Y NATURAL)\nPLAN (O NATURAL)\nPLAN (X NATURAL)";
+    EXPECT_TRUE(plano::problemas(plano, tabelas).empty());
+    const auto achados = plano::problemas(plano, tabelas, true);
+    ASSERT_EQ(achados.size(), 2u);
+    EXPECT_NE(achados[0].find("X (PR_MOVIMENTODIARIOBANCO) combina os índices "
+                              "IDX_PR_MOVBANCO_PARCELA, IDX_PR_MOVBANCO_MES a cada linha da "
+                              "consulta"),
+              std::string::npos)
+        << achados[0];
+    // the small table costs little; the statement's own line (the last) reads its table once
+    EXPECT_NE(achados[1].find("O (ORDCAI) é lida inteira a cada linha da consulta"),
+              std::string::npos)
+        << achados[1];
+}
+
 TEST(Plano, ReadsEachStreamsTableFromTheDetailedPlan) {
     const char* detalhado = R"(Select Expression
     -> Nested Loop Join (inner)
