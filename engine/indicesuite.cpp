@@ -21,6 +21,7 @@ const std::vector<IndiceNecessario>& indicesNecessarios() {
         {"NOTA", {"PKEMP", "NUMSUB"}, "notas de uma liquidação"},
         {"PR_PAGAMENTOS", {"PKEMP", "NUMSUB"}, "pagamentos de uma liquidação"},
         {"RATEIO_PAGAMENTO", {"PKEMP", "NUMSUB"}, "pagamentos de uma parcela"},
+        {"CADLIC", {"NUMLIC"}, "licitação pelo seu número"},
         {"ORDCAI", {"DTLAN"}, "movimentos de tesouraria do mês"},
         {"RECEIT", {"DTLAN"}, "arrecadações do mês"},
         {"CONDIA_TCE", {"DATAE"}, "lançamentos contábeis do mês"},
