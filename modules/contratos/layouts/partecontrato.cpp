@@ -28,13 +28,14 @@ void ParteContrato_MSG(const Registro& r, Achados& achados) {
 }
 
 // Every party comes as the suite's person kind (CODTIP, "2" a natural person) and document
-// (INSMF), so that one pair of fields writes them all.
+// (INSMF), so that one pair of fields writes them all. A contract with an amendment of the
+// month counts; the amendment is found by its contract, the month tested on its rows.
 std::string partes() {
     const std::string k = "SELECT K.CODIGO, K.TIPOATO, K.CONTRATONUM, K.ANO, K.CGC, ";
     return "WITH K AS (SELECT " + std::string(kColunasContrato) + ", A.CODIF, E.CPF_CONT" +
            kContratosDaEntidade + " WHERE (" + kContratosDoMes +
            ") OR EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO D WHERE D.CONTRATO = A.CODIGO"
-           " AND D.DTLAN BETWEEN :INICIO_MES AND :FIM_MES)) " +
+           " AND D.DTLAN + 0 BETWEEN :INICIO_MES AND :FIM_MES)) " +
            k + "'5' AS TIPOPARTE, '2' AS CODTIP, K.CPF_CONT AS INSMF FROM K UNION " + k +
            "'3', '2', K.CPF_CONT FROM K UNION " + k +
            "'1', F.CODTIP, F.INSMF FROM K INNER JOIN DESFOR F ON F.CODIF = K.CODIF UNION " + k +

@@ -25,7 +25,8 @@ const bool registrado = registrarLayout({
     .nome = "MovimentoMensalContaBancaria",
     .legenda = QStringLiteral("Movimento Mensal Conta Bancária"),
     // The month's rows by the updater's month (indexed); a reversal takes the account of the
-    // movement that it reverses, found by that movement's treasury line.
+    // movement that it reverses, found by that movement's treasury line (its index alone: the
+    // entity's month index would be combined in for every reversal).
     .consulta =
         "SELECT Y.CONTAD, Y.BALCO_TCE, SUM(Y.DEBIT) AS DEBIT, SUM(Y.CREDI) AS CREDI FROM ("
         " SELECT M.CONTA, M.CONTAD, M.BALCO_TCE, M.DEBIT, M.CREDI"
@@ -33,11 +34,11 @@ const bool registrado = registrarLayout({
         " AND M.MES = :MES"
         " UNION ALL"
         " SELECT (SELECT FIRST 1 B.CONTA FROM PR_MOVIMENTODIARIOBANCO B"
-        "  WHERE B.ORDCAIREG = E.ORDCAIREG_ORIG AND B.IDPESSOA = E.IDPESSOA),"
+        "  WHERE B.ORDCAIREG = E.ORDCAIREG_ORIG AND B.IDPESSOA + 0 = E.IDPESSOA),"
         " (SELECT FIRST 1 B.CONTAD FROM PR_MOVIMENTODIARIOBANCO B"
-        "  WHERE B.ORDCAIREG = E.ORDCAIREG_ORIG AND B.IDPESSOA = E.IDPESSOA),"
+        "  WHERE B.ORDCAIREG = E.ORDCAIREG_ORIG AND B.IDPESSOA + 0 = E.IDPESSOA),"
         " (SELECT FIRST 1 B.BALCO_TCE FROM PR_MOVIMENTODIARIOBANCO B"
-        "  WHERE B.ORDCAIREG = E.ORDCAIREG_ORIG AND B.IDPESSOA = E.IDPESSOA),"
+        "  WHERE B.ORDCAIREG = E.ORDCAIREG_ORIG AND B.IDPESSOA + 0 = E.IDPESSOA),"
         " E.DEBIT, E.CREDI FROM PR_MOVIMENTODIARIOBANCOEST E WHERE E.IDPESSOA = :ENTIDADE"
         " AND E.ANO = :EXERCICIO AND E.MES = :MES"
         ") Y WHERE EXISTS (SELECT 1 FROM DESCON_DETALHE T WHERE T.CONTA = Y.CONTA"
